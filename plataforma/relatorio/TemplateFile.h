@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 // Report templates as bytes and files. Every failure is a plataforma::Exception whose message,
@@ -14,6 +15,14 @@ namespace plataforma::relatorio {
 // and anything else are refused; a malformed stream is refused with the offset of its fault.
 fluxo::Objeto readTemplate(QByteArrayView bytes, const QString& sourceName);
 fluxo::Objeto readTemplateFile(const QString& path);
+
+// No template comes near this size: a larger file, or an endless device, is refused before it
+// is read.
+inline constexpr qint64 MaxTemplateSize = 16 << 20;
+
+// The bytes of a template file already open for reading, shownName naming it in messages.
+// Throws when the file is larger than MaxTemplateSize or cannot be read.
+QByteArray readTemplateBytes(QFile& file, const QString& shownName);
 
 // Writes the whole file or nothing: a failed write leaves an existing file as it was.
 void writeTemplateFile(const QString& path, const QByteArray& bytes);
