@@ -14,6 +14,7 @@ namespace {
 constexpr double MillimetresPerThousandth = 0.001;
 // More than any paper can hold; a damaged template asking for millions stops here.
 constexpr int MaxColumns = 1000;
+constexpr int MaxRows = 100000;
 
 // Thousandths of a millimetre, as templates store lengths: whether a band fits never depends on
 // rounding. Wide enough that sums of a damaged template's lengths cannot overflow.
@@ -74,8 +75,8 @@ QSizeF size(Length width, Length height) {
 // Fills one page with detail bands and notes which rows went to which column.
 class PageBuilder {
 public:
-    PageBuilder(const Geometry& g, int firstRow, int rowCount)
-        : m_g(g), m_nextRow(firstRow), m_rowCount(rowCount),
+    PageBuilder(const Geometry& g, int firstRow, int rowCount, int skipped = 0)
+        : m_g(g), m_nextRow(firstRow), m_rowCount(rowCount), m_skipped(skipped),
           m_columns(g.columnLefts.size(), {-1, -1}), m_labelsInColumn(g.columnLefts.size(), 0) {
         const MmMargins& m = g.margins;
         m_columnTop = Length{m.top} + g.height(BandKind::Header) + g.height(BandKind::ColumnHeader);
@@ -86,6 +87,13 @@ public:
     void placeDetails();
     Page page() const;
     int nextRow() const { return m_nextRow; }
+    // How many detail bands one column holds: the first always goes in.
+    int rowsPerColumn() const {
+        const Length room = m_columnBottom - m_columnTop - m_g.height(BandKind::Detail);
+        if (m_g.detailPitch <= 0 || room < 0)
+            return 1;
+        return static_cast<int>(std::min<Length>(room / m_g.detailPitch + 1, MaxRows));
+    }
 
 private:
     // Whether a detail band at y fits, or must go in anyway as the first of its column or page.
@@ -99,6 +107,7 @@ private:
     const Geometry& m_g;
     int m_nextRow;
     int m_rowCount;
+    int m_skipped; // positions still to leave empty before the first label
     Length m_columnTop = 0;
     Length m_columnBottom = 0;
     std::vector<BandPlacement> m_details;
@@ -107,11 +116,16 @@ private:
 };
 
 void PageBuilder::placeDetail(int column, Length y) {
+    int& pageRow = m_labelsInColumn[static_cast<std::size_t>(column)];
+    if (m_skipped > 0) {
+        --m_skipped;
+        ++pageRow;
+        return;
+    }
     auto& [first, last] = m_columns[static_cast<std::size_t>(column)];
     if (first < 0)
         first = m_nextRow;
     last = m_nextRow;
-    int& pageRow = m_labelsInColumn[static_cast<std::size_t>(column)];
     add(m_details, BandKind::Detail, m_nextRow, column,
         m_g.columnLefts[static_cast<std::size_t>(column)], y, m_g.columnWidth, pageRow++);
     ++m_nextRow;
@@ -174,6 +188,11 @@ Page PageBuilder::page() const {
     return page;
 }
 
+LabelSheet sheetOf(const Geometry& g) {
+    const PageBuilder builder(g, 0, 0);
+    return {builder.rowsPerColumn(), static_cast<int>(g.columnLefts.size()), g.traversal};
+}
+
 } // namespace
 
 Paginator::Paginator(Report& report) : m_report(report) {
@@ -186,11 +205,20 @@ Paginator::Paginator(Report& report) : m_report(report) {
 Page Paginator::nextPage() {
     m_report.raisePageRequest();
     const Geometry geometry = readGeometry(m_report);
-    PageBuilder builder(geometry, m_nextRow, m_rowCount);
+    int skipped = 0;
+    if (m_pagesDone == 0) {
+        // A first position past the page's last would leave the whole first page empty.
+        skipped = std::min(m_report.firstPosition(), sheetOf(geometry).positions() - 1);
+    }
+    PageBuilder builder(geometry, m_nextRow, m_rowCount, skipped);
     builder.placeDetails();
     m_nextRow = builder.nextRow();
     ++m_pagesDone;
     return builder.page();
+}
+
+LabelSheet labelSheet(Report& report) {
+    return sheetOf(readGeometry(report));
 }
 
 std::vector<Page> paginate(Report& report) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plataforma/relatorio/Band.h"
 #include "plataforma/relatorio/Page.h"
 
 namespace plataforma::relatorio {
@@ -17,7 +18,8 @@ class Report;
 // offset, down each column before the next (top to bottom) or across each row of columns
 // before the next row (left to right). A detail band that does not fit in the room left goes
 // to the next column or page; the first one of a column or page always goes in, so that a band
-// taller than the page cannot stall the run.
+// taller than the page cannot stall the run. On the first page the labels start at the report's
+// first position: the positions before it stay empty.
 class Paginator {
 public:
     // Opens the report's pipeline and counts its rows; a report without a pipeline has none.
@@ -38,6 +40,29 @@ private:
     int m_nextRow = 0;
     int m_pagesDone = 0;
 };
+
+// The places a page has for labels: rows of detail bands in each column, and the order they
+// fill in. Positions are counted from 0 in that order.
+struct LabelSheet {
+    int rows = 1;
+    int columns = 1;
+    ColumnTraversal traversal = ColumnTraversal::TopToBottom;
+
+    int positions() const { return rows * columns; }
+    int row(int position) const {
+        return traversal == ColumnTraversal::TopToBottom ? position % rows : position / columns;
+    }
+    int column(int position) const {
+        return traversal == ColumnTraversal::TopToBottom ? position / rows : position % columns;
+    }
+    int position(int row, int column) const {
+        return traversal == ColumnTraversal::TopToBottom ? column * rows + row
+                                                         : row * columns + column;
+    }
+};
+
+// The report's sheet as its layout stands now, without raising the page-request event.
+LabelSheet labelSheet(Report& report);
 
 // Every page of the report, laid out one after the other by a Paginator.
 std::vector<Page> paginate(Report& report);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,12 @@ public:
     // throws (a plataforma::SilentAbort abandons the run) goes to the caller.
     void raisePageRequest();
 
+    // Where the run's first label goes on the first page, counted from 0 in the order the page
+    // fills (LabelSheet): the operator starts on a sheet already partly used. It belongs to the
+    // run, not to the layout: no template holds it, and loading one keeps it.
+    int firstPosition() const { return m_firstPosition; }
+    void setFirstPosition(int position) { m_firstPosition = std::max(position, 0); }
+
 private:
     void bind();
 
@@ -103,6 +110,7 @@ private:
     Pipeline* m_pipeline = nullptr;
     ReportHandler m_pageRequest;
     LabelRules m_labelRules;
+    int m_firstPosition = 0;
 };
 
 } // namespace plataforma::relatorio

@@ -34,6 +34,7 @@ struct Setup {
     std::vector<int> positions{};
     int columnWidth = 40000;
     bool leftToRight = false;
+    int firstPosition = 0;
 };
 
 } // namespace
@@ -127,6 +128,9 @@ private slots:
     void handlerChangingBandHeightIsHonoured();
     void pipelineOpenedWhenClosed();
     void paperSizeAsStored();
+    void labelSheetCountsPositions_data();
+    void labelSheetCountsPositions();
+    void firstPositionKeepsRowAndColumn();
 };
 
 void tst_Pagination::layout_data() {
@@ -191,6 +195,26 @@ void tst_Pagination::layout_data() {
     QTest::newRow("a band taller than the page prints alone on each page")
         << Setup{.paperHeight = 30000} << Bands{.detail = 40000} << 2
         << QStringList{u"D0@0,0"_s, u"D1@0,0"_s};
+    QTest::newRow("top to bottom from the fifth position: the first column's top rows empty")
+        << Setup{.paperWidth = 210000,
+                 .columns = 2,
+                 .positions = {2000, 105000},
+                 .columnWidth = 103000,
+                 .firstPosition = 4}
+        << Bands{.detail = 30000, .bottomOffset = 1000} << 4
+        << QStringList{u"D0@105,31 D1@105,62"_s, u"D2@2,0 D3@2,31"_s};
+    QTest::newRow("left to right from the fifth position")
+        << Setup{.left = 6350,
+                 .columns = 3,
+                 .columnWidth = 30000,
+                 .leftToRight = true,
+                 .firstPosition = 4}
+        << Bands{.detail = 30000} << 6
+        << QStringList{u"D0@36.35,30 D1@66.35,30 D2@6.35,60 D3@36.35,60 D4@66.35,60"_s,
+                       u"D5@6.35,0"_s};
+    QTest::newRow("a first position past the page starts on its last position")
+        << Setup{.paperHeight = 50000, .firstPosition = 10} << Bands{.detail = 20000} << 3
+        << QStringList{u"D0@0,20"_s, u"D1@0,0 D2@0,20"_s};
     QTest::newRow("no rows: one page of header and footer")
         << Setup{.paperHeight = 50000} << Bands{.header = 10000, .footer = 10000} << 0
         << QStringList{u"H-1@0,0 F-1@0,40"_s};
@@ -206,6 +230,7 @@ void tst_Pagination::layout() {
     Rows data(rows);
     Report report;
     report.setLayout(::layout(setup, bands));
+    report.setFirstPosition(setup.firstPosition);
     data.bind(report);
     QCOMPARE(signatures(report), pages);
 }
@@ -291,6 +316,61 @@ void tst_Pagination::paperSizeAsStored() {
     report.printerSetup().setOrientation(Orientation::Landscape);
     Paginator paginator(report);
     QCOMPARE(paginator.nextPage().paperSize, QSizeF(297, 210));
+}
+
+void tst_Pagination::labelSheetCountsPositions_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<Bands>("bands");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("bands and offsets between the margins")
+        << Setup{.paperHeight = 100000, .top = 5000, .bottom = 5000, .columns = 3}
+        << Bands{.detail = 20000, .bottomOffset = 2000} << 4 << 3;
+    QTest::newRow("header and footer take their room")
+        << Setup{.paperHeight = 100000, .columns = 2}
+        << Bands{.header = 10000, .detail = 20000, .footer = 10000} << 4 << 2;
+    QTest::newRow("a band taller than the page still has one place")
+        << Setup{.paperHeight = 30000} << Bands{.detail = 40000} << 1 << 1;
+    QTest::newRow("bands of no height do not count without end")
+        << Setup{.columns = 2} << Bands{.detail = 0} << 1 << 2;
+}
+
+void tst_Pagination::labelSheetCountsPositions() {
+    QFETCH(Setup, setup);
+    QFETCH(Bands, bands);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    Report report;
+    report.setLayout(::layout(setup, bands));
+    const LabelSheet sheet = labelSheet(report);
+    QCOMPARE(sheet.rows, rows);
+    QCOMPARE(sheet.columns, columns);
+}
+
+void tst_Pagination::firstPositionKeepsRowAndColumn() {
+    // The checks name a label by its row and column on the sheet: the empty places before the
+    // first label count.
+    for (const bool leftToRight : {false, true}) {
+        Rows data(3);
+        Report report;
+        report.setLayout(::layout(Setup{.paperHeight = 40000,
+                                        .columns = 3,
+                                        .columnWidth = 30000,
+                                        .leftToRight = leftToRight},
+                                  Bands{.detail = 10000}));
+        data.bind(report);
+        const LabelSheet sheet = labelSheet(report);
+        QCOMPARE(sheet.positions(), 12);
+        report.setFirstPosition(sheet.position(2, 1));
+        const Page page = paginate(report).front();
+        const BandPlacement& first = page.bands.front();
+        QCOMPARE(first.row, 0);
+        QCOMPARE(first.pageRow, 2);
+        QCOMPARE(first.column, 1);
+        QCOMPARE(sheet.row(sheet.position(2, 1)), 2);
+        QCOMPARE(sheet.column(sheet.position(2, 1)), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Pagination)
