@@ -16,7 +16,13 @@ const Opcao OpcoesImprimir[] = {
     {"--pdf", "SAIDA.pdf", "grava as etiquetas no arquivo PDF SAIDA.pdf"},
     {"--impressora", "NOME", "envia as etiquetas à impressora NOME (os nomes\nestão em lpstat -p)"},
     {"--resolucao", "DPI",
-     "com --pdf: as barras nos pontos de uma\nimpressora de DPI pontos por polegada\n(203, 300...)"},
+     "com --pdf: as barras nos pontos de uma\n"
+     "impressora de DPI pontos por polegada\n"
+     "(203, 300...)"},
+    {"--inicio", "N",
+     "começa na N-ésima posição da primeira folha,\n"
+     "contada na ordem em que o modelo a preenche\n"
+     "(padrão: 1), para uma folha já usada em parte"},
     {"--hoje", "DD/MM/AAAA", "o dia em que os preços valem (padrão: hoje)"},
     {"--autoajuste", nullptr,
      "responde Sim quando o conteúdo passa da altura\n"
@@ -54,7 +60,8 @@ const AjudaComando Comandos[] = {
      "desenha, um texto que não cabe) vai para a saída de erros.",
      OpcoesImprimir,
      "etiquetas-cli imprimir produtos.csv --modelo 9 --pdf etiquetas.pdf\n"
-     "etiquetas-cli imprimir loja.csv --modelo 2 --impressora Zebra --autoajuste"},
+     "etiquetas-cli imprimir loja.csv --modelo 2 --impressora Zebra --autoajuste\n"
+     "etiquetas-cli imprimir produtos.csv --modelo 9 --inicio 5 --pdf sobra.pdf"},
     {"modelo", "modelo ID ARQUIVO\nmodelo --texto ARQUIVO",
      "grava um modelo pronto, ou mostra um modelo",
      "Com ID (1 a 23), grava o modelo de etiqueta pronto no ARQUIVO (.rtm), como\n"

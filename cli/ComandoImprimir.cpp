@@ -1,5 +1,5 @@
 // etiquetas-cli imprimir ARQUIVO --modelo ID|ARQUIVO.rtm (--pdf SAIDA.pdf | --impressora NOME)
-//     [--resolucao DPI] [--hoje DD/MM/AAAA] [--autoajuste]
+//     [--resolucao DPI] [--inicio N] [--hoje DD/MM/AAAA] [--autoajuste]
 // Builds the label batch of a product list and prints it with a label template, as the designer
 // prints it once the operator has opened that template. Each problem the run finds is one line
 // on standard error, its fields separated by tabs: page, row and column of the label on the
@@ -11,6 +11,7 @@
 #include "impressao/ObjetosRelatorio.h"
 #include "impressao/VerificacaoAltura.h"
 #include "plataforma/Exception.h"
+#include "plataforma/relatorio/Paginator.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/PrinterOutput.h"
 
@@ -107,6 +108,23 @@ std::optional<int> lerResolucao(const Opcoes& opcoes) {
     return std::nullopt;
 }
 
+// The first label's position on the first page, --inicio, counted from 1 in the order the
+// template fills its sheet; 1 without it. Nothing, after saying why, for anything but a
+// position the template's page has.
+std::optional<int> lerInicio(const Opcoes& opcoes, Report& ppReport1) {
+    if (!opcoes.valores.contains(u"--inicio"_s))
+        return 1;
+    const QString texto = opcoes.valores.value(u"--inicio"_s);
+    const int posicoes = plataforma::relatorio::labelSheet(ppReport1).positions();
+    bool numero = false;
+    const int inicio = texto.toInt(&numero);
+    if (numero && inicio >= 1 && inicio <= posicoes)
+        return inicio;
+    imprimirErro(u"Posição inválida em --inicio: \"%1\" (o modelo tem %2 posições por página, "
+                 u"de 1 a %2).\n"_s.arg(texto, QString::number(posicoes)));
+    return std::nullopt;
+}
+
 int imprimirEtiquetas(Report& ppReport1, const Opcoes& opcoes, int etiquetas, int resolucao) {
     const QString pdf = opcoes.valores.value(u"--pdf"_s);
     if (!pdf.isEmpty())
@@ -149,6 +167,10 @@ int ComandoImprimir(const QStringList& argumentos) {
     try {
         if (!carregarModelo(objetos.ppReport1(), opcoes->valores.value(u"--modelo"_s)))
             return SaidaUsoIncorreto;
+        const std::optional<int> inicio = lerInicio(*opcoes, objetos.ppReport1());
+        if (!inicio)
+            return SaidaUsoIncorreto;
+        objetos.ppReport1().setFirstPosition(*inicio - 1);
         if (!montarLote(opcoes->posicionais[0], *hoje, objetos.MemTable3()))
             return SaidaFalha;
         if (objetos.MemTable3().isEmpty()) {
