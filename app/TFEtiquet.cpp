@@ -13,6 +13,7 @@
 #include "lista/ColunasProdutos.h"
 #include "lista/ResumoLista.h"
 #include "lista/TabelaProdutos.h"
+#include "modelos/ModelosProntos.h"
 #include "plataforma/AttentionBox.h"
 #include "plataforma/DataGrid.h"
 #include "plataforma/ErrorBox.h"
@@ -314,6 +315,7 @@ plataforma::relatorio::ReportDesigner& TFEtiquet::designer() {
             [this](plataforma::relatorio::ReportDesigner&) { ppDesigner1Show(); });
         m_ppDesigner1->setCustomSaveHandler(
             [this](plataforma::relatorio::Report&) { ppDesigner1CustomSaveDoc(); });
+        m_ppDesigner1->setReadyTemplates(&modelos::ModelosProntos);
     }
     return *m_ppDesigner1;
 }

@@ -3,6 +3,7 @@
 #include "plataforma/ErrorBox.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/Document.h"
+#include "plataforma/relatorio/Paginator.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/PrinterOutput.h"
 #include "plataforma/relatorio/Report.h"
@@ -14,7 +15,10 @@
 #include "plataforma/relatorio/designer/widgets/DesignSurface.h"
 #include "plataforma/relatorio/designer/widgets/PaletteIcons.h"
 #include "plataforma/relatorio/designer/widgets/PreviewPane.h"
+#include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
 #include "plataforma/relatorio/designer/widgets/ReportPanel.h"
+#include "plataforma/relatorio/designer/widgets/StartPanel.h"
+#include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -29,6 +33,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -208,11 +213,15 @@ void ReportDesigner::buildMenus() {
         QAction* action = named(menu->addAction(text), objectName);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, reportingErrors(command));
+        return action;
     };
     QMenu* file = menuBar->addMenu(u"&Arquivo"_s);
     file->setObjectName(u"mnuFile"_s);
     add(file, u"&Novo"_s, u"actNew"_s, QKeySequence::New, [this] { newTemplate(); });
     add(file, u"&Abrir..."_s, u"actOpen"_s, QKeySequence::Open, [this] { openTemplate(); });
+    m_readyAction = add(file, u"Modelos &prontos…"_s, u"actReadyTemplates"_s, {},
+                        [this] { openReadyTemplates(); });
+    m_readyAction->setEnabled(static_cast<bool>(m_readyTemplates));
     m_recentMenu = file->addMenu(u"Modelos &recentes"_s);
     m_recentMenu->setObjectName(u"mnuRecent"_s);
     file->addSeparator();
@@ -265,7 +274,23 @@ QWidget* ReportDesigner::buildDesignPage() {
     toolBar->addWidget(buildZoomBox());
 
     auto* splitter = new QSplitter(Qt::Horizontal, page);
-    splitter->addWidget(new DesignArea(m_surface));
+    auto* area = new DesignArea(m_surface);
+    splitter->addWidget(area);
+    // Over the sheet, clear of the rulers.
+    m_startPanel = new StartPanel(area);
+    m_startPanel->move(48, 44);
+    connect(m_startPanel, &StartPanel::openRequested, this,
+            reportingErrors([this] { openTemplate(); }));
+    connect(m_startPanel, &StartPanel::readyRequested, this,
+            reportingErrors([this] { openReadyTemplates(); }));
+    connect(m_startPanel, &StartPanel::recentRequested, this, [this](const QString& path) {
+        if (maybeSave())
+            openTemplateFile(path);
+    });
+    connect(m_startPanel, &StartPanel::dismissed, this, [this] {
+        m_offerStart = false;
+        updateStartPanel();
+    });
     splitter->addWidget(buildProperties());
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
@@ -379,9 +404,16 @@ QWidget* ReportDesigner::buildPreviewPage() {
     m_preview->toolBar()->addAction(m_printAction);
     m_preview->toolBar()->addAction(m_exportAction);
     connect(m_preview, &PreviewPane::runChanged, this, &ReportDesigner::showProblemCount);
-    auto* layout = new QVBoxLayout(page);
+    m_startPosition = new StartPositionPicker(page);
+    connect(m_startPosition, &StartPositionPicker::positionChanged, this, [this](int position) {
+        m_report.setFirstPosition(position);
+        refreshPreview();
+    });
+    auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_preview);
+    layout->setSpacing(0);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(m_startPosition);
     return page;
 }
 
@@ -400,6 +432,9 @@ void ReportDesigner::showEvent(QShowEvent* event) {
         reportErrors([this] { m_onShow(*this); });
     // What the handler set (the report's language) is no change of the operator's.
     m_editor.acceptCurrentLayout();
+    // Each opening starts on a whole sheet: the last sheet's leftover is no guide to this one.
+    m_report.setFirstPosition(0);
+    updateStartPanel();
     if (m_pages->currentIndex() == 1)
         refreshPreview();
 }
@@ -438,6 +473,7 @@ void ReportDesigner::pageChanged(int index) {
 void ReportDesigner::refreshPreview() {
     m_previewStale = false;
     m_refreshing = true;
+    updateStartPosition();
     reportErrors([this] { m_preview->refresh(); });
     m_editor.adoptOutsideChanges(u"Ajuste automático"_s);
     m_refreshing = false;
@@ -445,6 +481,10 @@ void ReportDesigner::refreshPreview() {
 
 void ReportDesigner::layoutChanged() {
     m_palette->setEnabled(m_editor.canAddControls());
+    // The operator is at work on the layout: no guide over it from now on.
+    if (m_editor.isModified())
+        m_offerStart = false;
+    updateStartPanel();
     // A layout opened, undone or adjusted while the preview shows: the pages follow, once the
     // change is over. What the preview's own run changed is in the pages already.
     if (m_pages->currentIndex() != 1 || m_refreshing || m_previewStale)
@@ -502,6 +542,8 @@ void ReportDesigner::controlAdded(const QString& name, ControlKind kind) {
 void ReportDesigner::newTemplate() {
     if (!maybeSave())
         return;
+    m_offerStart = false;
+    m_readyFileName.clear();
     m_editor.replaceLayout(m_startingLayout);
     updateFileLabel();
 }
@@ -519,26 +561,70 @@ bool ReportDesigner::openTemplateFile(const QString& path) {
     try {
         m_editor.open(path);
     } catch (const Exception& error) {
-        QMessageBox box(QMessageBox::Warning, u"Abrir modelo"_s,
-                        error.message() + u"\n\nO modelo em edição continua como estava."_s,
-                        QMessageBox::Ok, this);
-        box.setObjectName(u"msgOpenFailed"_s);
-        box.exec();
+        reportOpenFailure(error.message());
         if (!QFileInfo::exists(path)) {
             m_settings.removeRecentFile(path);
             updateRecentFiles();
         }
         return false;
     }
+    templateOpened();
     remember(path, true);
     updateFileLabel();
     showMessage(u"Modelo aberto: %1"_s.arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
+void ReportDesigner::openReadyTemplates() {
+    if (!m_readyTemplates || !maybeSave())
+        return;
+    const std::vector<ReadyTemplate> templates = m_readyTemplates();
+    ReadyTemplatesDialog dialog(templates, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0)
+        return;
+    openReadyTemplate(templates[static_cast<std::size_t>(dialog.chosen())]);
+}
+
+bool ReportDesigner::openReadyTemplate(const ReadyTemplate& ready) {
+    try {
+        m_report.loadFromStream(ready.stream, ready.name);
+    } catch (const Exception& error) {
+        return reportOpenFailure(error.message());
+    }
+    m_editor.replaceLayout(m_report.layout());
+    templateOpened();
+    m_readyFileName = ready.fileName;
+    updateFileLabel();
+    showMessage(u"Modelo pronto aberto: %1. Ao salvar, escolha onde guardá-lo."_s.arg(ready.name));
+    return true;
+}
+
+bool ReportDesigner::reportOpenFailure(const QString& message) {
+    QMessageBox box(QMessageBox::Warning, u"Abrir modelo"_s,
+                    message + u"\n\nO modelo em edição continua como estava."_s, QMessageBox::Ok,
+                    this);
+    box.setObjectName(u"msgOpenFailed"_s);
+    box.exec();
+    return false;
+}
+
+void ReportDesigner::templateOpened() {
+    m_offerStart = false;
+    m_readyFileName.clear();
+    m_report.setFirstPosition(0);
+    updateStartPanel();
+}
+
+void ReportDesigner::setReadyTemplates(ReadyTemplateSource source) {
+    m_readyTemplates = std::move(source);
+    m_readyAction->setEnabled(static_cast<bool>(m_readyTemplates));
+    updateStartPanel();
+}
+
 bool ReportDesigner::save() {
+    // A ready template has no file of its own yet, whatever name its layout records.
     const QString fileName = m_report.templateFileName();
-    return canSaveTo(fileName) ? saveTo(fileName) : saveAs();
+    return m_readyFileName.isEmpty() && canSaveTo(fileName) ? saveTo(fileName) : saveAs();
 }
 
 bool ReportDesigner::saveAs() {
@@ -564,6 +650,7 @@ bool ReportDesigner::saveTo(const QString& path) {
         return false;
     }
     m_editor.markSaved();
+    m_readyFileName.clear();
     remember(QDir::fromNativeSeparators(path), true);
     updateFileLabel();
     showMessage(u"Modelo salvo: %1"_s.arg(path));
@@ -598,10 +685,11 @@ QString ReportDesigner::suggestedPath(const QString& extension) const {
     // A template saved on Windows names its file with backslashes, on any system.
     name.replace(u'\\', u'/');
     const QFileInfo file(name);
-    const QString folder =
-        canSaveTo(m_report.templateFileName()) ? file.absolutePath() : m_settings.lastFolder();
-    const QString base =
-        file.completeBaseName().isEmpty() ? u"Etiquetas"_s : file.completeBaseName();
+    const bool ownFile = m_readyFileName.isEmpty() && canSaveTo(m_report.templateFileName());
+    const QString folder = ownFile ? file.absolutePath() : m_settings.lastFolder();
+    QString base = m_readyFileName.isEmpty() ? file.completeBaseName() : m_readyFileName;
+    if (base.isEmpty())
+        base = u"Etiquetas"_s;
     return QDir(folder).filePath(base + extension);
 }
 
@@ -627,11 +715,36 @@ void ReportDesigner::updateRecentFiles() {
         });
     }
     m_recentMenu->setEnabled(!files.isEmpty());
+    updateStartPanel();
+}
+
+void ReportDesigner::updateStartPanel() {
+    const bool show = m_offerStart && !m_editor.isModified() && m_editor.controlNames().isEmpty();
+    m_startPanel->setVisible(show);
+    if (!show)
+        return;
+    m_startPanel->setReadyOffered(static_cast<bool>(m_readyTemplates));
+    m_startPanel->setRecentFiles(m_settings.recentFiles());
+    m_startPanel->raise();
+}
+
+void ReportDesigner::updateStartPosition() {
+    const LabelSheet sheet = labelSheet(m_report);
+    {
+        const QSignalBlocker blocker(m_startPosition);
+        m_startPosition->setSheet(sheet);
+        m_startPosition->setPosition(m_report.firstPosition());
+    }
+    m_report.setFirstPosition(m_startPosition->position());
+    m_startPosition->setVisible(sheet.positions() > 1);
 }
 
 void ReportDesigner::updateFileLabel() {
     const QString name = m_report.templateFileName();
-    QString text = name.isEmpty() ? u"Modelo novo, ainda não salvo"_s : u"Modelo: %1"_s.arg(name);
+    QString text = !m_readyFileName.isEmpty()
+                       ? u"Modelo pronto, ainda não salvo: %1"_s.arg(m_readyFileName)
+                   : name.isEmpty() ? u"Modelo novo, ainda não salvo"_s
+                                    : u"Modelo: %1"_s.arg(name);
     if (m_editor.isModified())
         text += u" (alterado)"_s;
     m_fileLabel->setText(text);

@@ -3,6 +3,7 @@
 #include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/LayoutEditor.h"
+#include "plataforma/relatorio/designer/ReadyTemplates.h"
 
 #include <QDialog>
 #include <functional>
@@ -25,6 +26,8 @@ class DesignSurface;
 class PreviewPane;
 class Report;
 class ReportPanel;
+class StartPanel;
+class StartPositionPicker;
 
 // The report designer: a modal window in which the operator opens a label template, adjusts
 // it, previews the labels over the current data and prints them. Its page control holds two
@@ -71,12 +74,17 @@ public:
 
     void setShowHandler(ShowHandler handler) { m_onShow = std::move(handler); }
     void setCustomSaveHandler(CustomSaveHandler handler) { m_onCustomSave = std::move(handler); }
+    // Where "Modelos prontos…" finds the templates it offers; without one it is disabled.
+    void setReadyTemplates(ReadyTemplateSource source);
 
     // The commands of the file menu, as the operator gives them.
     void newTemplate();
     void openTemplate();
     // Opens a template file; an invalid one is refused with a message and changes nothing.
     bool openTemplateFile(const QString& path);
+    // "Modelos prontos…": the operator picks a ready template, which opens without a file.
+    void openReadyTemplates();
+    bool openReadyTemplate(const ReadyTemplate& ready);
     bool save();
     bool saveAs();
     void pageSetup();
@@ -122,6 +130,12 @@ private:
     // The count of labels that come out wrong in the preview's run, in the status line.
     void showProblemCount();
     void showMessage(const QString& text);
+    void updateStartPanel();
+    // The preview's sheet as the layout stands, and the first position on it for the next run.
+    void updateStartPosition();
+    // A template was opened: the guide to one goes, and the run starts on a whole sheet.
+    void templateOpened();
+    bool reportOpenFailure(const QString& message);
 
     Report& m_report;
     LayoutEditor m_editor;
@@ -130,6 +144,12 @@ private:
     Dialogs m_dialogs;
     ShowHandler m_onShow;
     CustomSaveHandler m_onCustomSave;
+    ReadyTemplateSource m_readyTemplates;
+    // The file name a ready template offers until it is first saved; empty for any other layout.
+    QString m_readyFileName;
+    // The start panel may show: in this run no template was opened and the operator did not
+    // start from the blank layout.
+    bool m_offerStart = true;
 
     QTabWidget* m_pages;
     DesignSurface* m_surface;
@@ -140,6 +160,9 @@ private:
     QActionGroup* m_palette;
     QAction* m_selectTool;
     PreviewPane* m_preview;
+    StartPositionPicker* m_startPosition;
+    StartPanel* m_startPanel;
+    QAction* m_readyAction;
     QMenu* m_recentMenu;
     QStatusBar* m_statusBar;
     QLabel* m_fileLabel;
