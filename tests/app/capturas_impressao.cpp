@@ -1,24 +1,27 @@
 // Pictures of the print job for the documentation: capturas_impressao FOLDER, run under
 // xvfb-run -a -s "-screen 0 1280x1024x24". The main window with the sample list and the print
-// hub over it, the hub, the catalogue, and the designer's two pages with template 9.
+// hub over it, the hub, the catalogue, the designer as it first opens, its ready templates, and
+// its two pages with template 9, the preview starting on the fifth label of the sheet.
 #include "app/TFEtiquet.h"
 #include "impressao/TFConfgImpressaoHelp.h"
 #include "lista/AlterarQuantidades.h"
 #include "lista/CarregarLista.h"
-#include "modelos/SalvarModelo.h"
 #include "modelos/TFConfigImpressaoModelo.h"
 #include "plataforma/Application.h"
+#include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
+#include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
 #include "tests/apoio/Roteiro.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using impressao::TFConfgImpressaoHelp;
+using plataforma::relatorio::ReadyTemplatesDialog;
 using plataforma::relatorio::ReportDesigner;
 
 namespace {
@@ -47,9 +50,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const QString fonte = qEnvironmentVariable("ETIQUETAS_FONTE", QStringLiteral(ETIQUETAS_FONTE));
-    QTemporaryDir temporaria;
-    const QString modelo = temporaria.filePath(QStringLiteral("Gondola.rtm"));
-    modelos::SalvarModelo(9, modelo);
 
     TFEtiquet janela;
     lista::CarregarLista(janela.MemTable2, fonte + QStringLiteral("/exemplos/produtos.csv"));
@@ -99,10 +99,36 @@ int main(int argc, char** argv) {
                     // A picture of a known size, whatever the screen.
                     designer->setWindowState(Qt::WindowNoState);
                     designer->setGeometry(0, 0, 1280, 800);
-                    designer->openTemplateFile(modelo);
+                    salvar(designer, pasta, QStringLiteral("designer-inicio.png"));
+                    Roteiro::clicar(designer->findChild<QWidget*>(QStringLiteral("btnStartReady")));
+                    return true;
+                })
+        .depois(QStringLiteral("ready templates"),
+                [&](QWidget* modal) {
+                    auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
+                    if (!prontos)
+                        return false;
+                    auto* lista =
+                        prontos->findChild<QTreeWidget*>(QStringLiteral("lstReadyTemplates"));
+                    const auto achados =
+                        lista->findItems(QStringLiteral("3 Colunas x 8 Linhas (Padrão Gondola)"),
+                                         Qt::MatchExactly | Qt::MatchRecursive);
+                    lista->setCurrentItem(achados.value(0));
+                    lista->scrollToItem(achados.value(0));
+                    salvar(prontos, pasta, QStringLiteral("modelos-prontos.png"));
+                    Roteiro::clicar(prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
+                    return true;
+                })
+        .depois(QStringLiteral("designer on template 9"),
+                [&](QWidget* modal) {
+                    auto* designer = qobject_cast<ReportDesigner*>(modal);
+                    if (!designer || designer->editor().controlNames().isEmpty())
+                        return false;
                     designer->editor().select({});
                     salvar(designer, pasta, QStringLiteral("designer.png"));
                     designer->pageControl()->setCurrentIndex(1);
+                    designer->findChild<plataforma::relatorio::StartPositionPicker*>()->setPosition(
+                        4);
                     salvar(designer, pasta, QStringLiteral("visualizacao.png"));
                     designer->close();
                     return true;

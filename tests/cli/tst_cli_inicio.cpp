@@ -1,19 +1,16 @@
 // etiquetas-cli imprimir --inicio: labels on a sheet already used in part, read back from the
 // PDF as they were printed.
 #include "impressao/ModeloNoRelatorio.h"
-#include "plataforma/MemTable.h"
-#include "plataforma/relatorio/MemTablePipeline.h"
-#include "plataforma/relatorio/Paginator.h"
-#include "plataforma/relatorio/Report.h"
 #include "tests/apoio/Execucao.h"
 #include "tests/apoio/PalavrasDoPdf.h"
+#include "tests/apoio/PosicoesNaFolha.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace plataforma::relatorio;
+using plataforma::relatorio::Report;
 
 namespace {
 
@@ -24,30 +21,11 @@ Execucao executar(const QStringList& argumentos) {
     return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
 }
 
-// Where each position of a built-in template's first page is, in the order the template fills
-// it: the boxes of a full first page.
+// The positions of a built-in template's first page, in the order it fills them.
 std::vector<QRectF> posicoesDoModelo(int id) {
     Report report;
     impressao::CarregarModeloEmbutido(report, id);
-    plataforma::MemTable linhas;
-    linhas.addField("CDESCRICAO", plataforma::FieldType::Text, 10);
-    linhas.open();
-    const int posicoes = labelSheet(report).positions();
-    for (int i = 0; i < posicoes; ++i) {
-        linhas.append();
-        linhas.post();
-    }
-    MemTablePipeline pipeline(u"Selecionados"_s, linhas);
-    PipelineRegistry pipelines;
-    pipelines.add(pipeline);
-    report.setPipelines(&pipelines);
-    const std::vector<Page> paginas = paginate(report);
-    std::vector<QRectF> caixas;
-    for (const BandPlacement& banda : paginas.front().bands) {
-        if (banda.kind == BandKind::Detail)
-            caixas.emplace_back(banda.origin, banda.size);
-    }
-    return caixas;
+    return posicoesNaFolha(report);
 }
 
 } // namespace
