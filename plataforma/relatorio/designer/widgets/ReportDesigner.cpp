@@ -154,6 +154,12 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent)
     connect(&m_editor, &LayoutEditor::layoutChanged, this, &ReportDesigner::layoutChanged);
     connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this,
             &ReportDesigner::updateFileLabel);
+    connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        // The operator is at work on the layout: no guide over it from now on.
+        if (!clean)
+            m_offerStart = false;
+        updateStartPanel();
+    });
     restoreWindow();
     layoutChanged();
     selectionChanged();
@@ -481,9 +487,6 @@ void ReportDesigner::refreshPreview() {
 
 void ReportDesigner::layoutChanged() {
     m_palette->setEnabled(m_editor.canAddControls());
-    // The operator is at work on the layout: no guide over it from now on.
-    if (m_editor.isModified())
-        m_offerStart = false;
     updateStartPanel();
     // A layout opened, undone or adjusted while the preview shows: the pages follow, once the
     // change is over. What the preview's own run changed is in the pages already.
