@@ -8,6 +8,7 @@
 #include "lista/CarregarLista.h"
 #include "modelos/TFConfigImpressaoModelo.h"
 #include "plataforma/Application.h"
+#include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
 #include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
@@ -26,9 +27,16 @@ using plataforma::relatorio::ReportDesigner;
 
 namespace {
 
+// In 256 colours: a window holds few, and the pictures stay small.
+void gravar(const QPixmap& quadro, const QDir& pasta, const QString& nome) {
+    quadro.toImage()
+        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+        .save(pasta.filePath(nome));
+}
+
 void salvar(QWidget* janela, const QDir& pasta, const QString& nome) {
     QTest::qWait(300);
-    janela->grab().save(pasta.filePath(nome));
+    gravar(janela->grab(), pasta, nome);
 }
 
 // The hub over the main window, where it opens.
@@ -40,7 +48,7 @@ void salvarSobre(QWidget* principal, QWidget* hub, const QDir& pasta, const QStr
     pintor.fillRect(QRect(onde, hub->size()).adjusted(-1, -1, 1, 1), Qt::darkGray);
     pintor.drawPixmap(onde, hub->grab());
     pintor.end();
-    quadro.save(pasta.filePath(nome));
+    gravar(quadro, pasta, nome);
 }
 
 } // namespace
@@ -48,6 +56,8 @@ void salvarSobre(QWidget* principal, QWidget* hub, const QDir& pasta, const QStr
 int main(int argc, char** argv) {
     plataforma::Application aplicacao(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // The designer's first opening as a new operator meets it, without files opened before.
+    QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
     const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const QString fonte = qEnvironmentVariable("ETIQUETAS_FONTE", QStringLiteral(ETIQUETAS_FONTE));
 

@@ -32,16 +32,15 @@ QImage sheetPicture(const LabelSheet& sheet, int firstPosition, QSize size) {
     QPainter painter(&picture);
     painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
     painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-    const QColor used(0xB0, 0xB0, 0xB0);
+    const QColor used(0xA0, 0xA0, 0xA0);
     const QColor first(0x2A, 0x6E, 0xBB);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     for (int position = 0; position < sheet.positions(); ++position) {
         const QRectF box = positionBox(sheet, position, size);
-        if (position < firstPosition)
-            painter.fillRect(box, used);
-        else if (position == firstPosition)
-            painter.fillRect(box, first);
-        else
-            painter.fillRect(box, QColor(0xEE, 0xF3, 0xFA));
+        painter.setBrush(position < firstPosition    ? used
+                         : position == firstPosition ? first
+                                                     : QColor(Qt::white));
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     }
     return picture;
 }
