@@ -12,14 +12,13 @@
 #include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
 #include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/app/PassosDaImpressao.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 
 using impressao::TFConfgImpressaoHelp;
 using plataforma::relatorio::ReadyTemplatesDialog;
@@ -92,15 +91,7 @@ int main(int argc, char** argv) {
                     QTest::keyClick(modal, Qt::Key_Escape);
                     return true;
                 })
-        .depois(QStringLiteral("hub again"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    Roteiro::clicar(
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
+        .depois(QStringLiteral("hub again"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
         .depois(QStringLiteral("designer"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
@@ -118,13 +109,10 @@ int main(int argc, char** argv) {
                     auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
                     if (!prontos)
                         return false;
-                    auto* lista =
-                        prontos->findChild<QTreeWidget*>(QStringLiteral("lstReadyTemplates"));
-                    const auto achados =
-                        lista->findItems(QStringLiteral("3 Colunas x 8 Linhas (Padrão Gondola)"),
-                                         Qt::MatchExactly | Qt::MatchRecursive);
-                    lista->setCurrentItem(achados.value(0));
-                    lista->scrollToItem(achados.value(0));
+                    QTreeWidgetItem* gondola = modeloPronto(
+                        prontos, QStringLiteral("3 Colunas x 8 Linhas (Padrão Gondola)"));
+                    if (gondola)
+                        gondola->treeWidget()->setCurrentItem(gondola);
                     salvar(prontos, pasta, QStringLiteral("modelos-prontos.png"));
                     Roteiro::clicar(prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
                     return true;

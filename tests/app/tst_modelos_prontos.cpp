@@ -12,7 +12,7 @@
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
 #include "tests/apoio/PalavrasDoPdf.h"
 #include "tests/apoio/PosicoesNaFolha.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/app/PassosDaImpressao.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -71,16 +71,7 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
     QString nomeOferecido;
     int paginasNaVisualizacao = 0;
     Roteiro roteiro;
-    roteiro
-        .depois(QStringLiteral("the hub"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    Roteiro::clicar(
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
+    roteiro.depois(QStringLiteral("the hub"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
         .depois(QStringLiteral("the designer on its starting layout"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
@@ -105,14 +96,12 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                         grupos << lista->topLevelItem(i)->text(0);
                         modelosNaLista += lista->topLevelItem(i)->childCount();
                     }
-                    const QList<QTreeWidgetItem*> achados =
-                        lista->findItems(Gondola, Qt::MatchExactly | Qt::MatchRecursive);
-                    if (achados.size() != 1) {
+                    QTreeWidgetItem* gondola = modeloPronto(prontos, Gondola);
+                    if (!gondola) {
                         prontos->reject();
                         return true;
                     }
-                    lista->scrollToItem(achados.front());
-                    const QPoint ponto = lista->visualItemRect(achados.front()).center();
+                    const QPoint ponto = lista->visualItemRect(gondola).center();
                     Roteiro::agendar([lista, ponto] {
                         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
                         QTest::mouseClick(

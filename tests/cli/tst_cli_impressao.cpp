@@ -2,6 +2,7 @@
 #include "modelos/fluxo/Construtor.h"
 #include "modelos/fluxo/Escritor.h"
 #include "tests/apoio/Execucao.h"
+#include "tests/apoio/GravarArquivo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,11 +54,7 @@ private:
     QTemporaryDir m_pasta;
 
     QString gravar(const QString& nome, const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(nome);
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write the fixture %s", qPrintable(caminho));
-        return caminho;
+        return gravarArquivo(m_pasta.filePath(nome), conteudo);
     }
     QString lista() { return gravar(u"lista.csv"_s, ListaPequena); }
     QString saida(const QString& nome) { return m_pasta.filePath(nome); }

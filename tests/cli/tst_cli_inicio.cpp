@@ -2,6 +2,7 @@
 // PDF as they were printed.
 #include "impressao/ModeloNoRelatorio.h"
 #include "tests/apoio/Execucao.h"
+#include "tests/apoio/GravarArquivo.h"
 #include "tests/apoio/PalavrasDoPdf.h"
 #include "tests/apoio/PosicoesNaFolha.h"
 
@@ -37,11 +38,7 @@ private:
     QTemporaryDir m_pasta;
 
     QString gravar(const QString& nome, const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(nome);
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write the fixture %s", qPrintable(caminho));
-        return caminho;
+        return gravarArquivo(m_pasta.filePath(nome), conteudo);
     }
 
 private slots:

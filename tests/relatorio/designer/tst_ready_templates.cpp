@@ -1,5 +1,6 @@
 // The way in for a first print: the start panel over an empty designer, and templates the
 // application offers ready to open, without a file.
+#include "../../apoio/GravarArquivo.h"
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
@@ -120,12 +121,8 @@ private slots:
         m_fixture->show();
         QVERIFY(startPanel(designer)->isVisible());
         if (step == u"open"_s) {
-            const QString path = m_folder.filePath(u"gondola.rtm"_s);
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(readyTemplates().front().stream);
-            file.close();
-            QVERIFY(designer.openTemplateFile(path));
+            QVERIFY(designer.openTemplateFile(gravarArquivo(m_folder.filePath(u"gondola.rtm"_s),
+                                                            readyTemplates().front().stream)));
         } else if (step == u"blank"_s) {
             QTest::mouseClick(startPanel(designer)->findChild<QWidget*>(u"btnStartBlank"_s),
                               Qt::LeftButton);
@@ -143,11 +140,8 @@ private slots:
     }
 
     void startPanelOffersTheRecentFiles() {
-        const QString path = m_folder.filePath(u"recente.rtm"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(readyTemplates().front().stream);
-        file.close();
+        const QString path =
+            gravarArquivo(m_folder.filePath(u"recente.rtm"_s), readyTemplates().front().stream);
         {
             DesignerSettings settings;
             settings.addRecentFile(path);
