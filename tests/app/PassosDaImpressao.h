@@ -18,6 +18,16 @@ inline Roteiro::Passo clicarNoHub(const QString& botao) {
     };
 }
 
+// Closes the window once one of that kind is up, as its close box does.
+template <typename Janela> Roteiro::Passo fechar() {
+    return [](QWidget* modal) {
+        if (!qobject_cast<Janela*>(modal))
+            return false;
+        modal->close();
+        return true;
+    };
+}
+
 // The row of a ready template in the "Modelos prontos" dialog, scrolled into sight; null unless
 // exactly one has that name.
 inline QTreeWidgetItem* modeloPronto(QWidget* dialogo, const QString& nome) {

@@ -131,12 +131,7 @@ int main(int argc, char** argv) {
                     designer->close();
                     return true;
                 })
-        .depois(QStringLiteral("hub, to close"), [](QWidget* modal) {
-            if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
-                return false;
-            modal->close();
-            return true;
-        });
+        .depois(QStringLiteral("hub, to close"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(janela.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);
     if (!roteiro.esgotado().isEmpty()) {

@@ -147,20 +147,8 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                     QTest::keyClick(nome, Qt::Key_Return);
                     return true;
                 })
-        .depois(QStringLiteral("the designer, to close it"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    designer->close();
-                    return true;
-                })
-        .depois(QStringLiteral("the hub, to close it"), [&](QWidget* modal) {
-            if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
-                return false;
-            modal->close();
-            return true;
-        });
+        .depois(QStringLiteral("the designer, to close it"), fechar<ReportDesigner>())
+        .depois(QStringLiteral("the hub, to close it"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(m_janela->findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);
     QCOMPARE(roteiro.esgotado(), QString());
