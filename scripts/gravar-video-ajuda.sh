@@ -173,9 +173,9 @@ sleep 2.5
 legenda "Imprima, ou exporte um PDF (menu Arquivo)"
 clicar "$DESIGNER" 32 8
 sleep 1
-# The menu lists its commands from the top: Novo, Abrir, recentes, Salvar, Salvar como,
-# Configurar página, Imprimir, Exportar PDF.
-tecla Down Down Down Down Down Down Down Down
+# The menu lists its commands from the top: Novo, Abrir, Modelos prontos, recentes, Salvar,
+# Salvar como, Configurar página, Imprimir, Exportar PDF.
+tecla Down Down Down Down Down Down Down Down Down
 tecla Return
 janela "Exportar PDF" >/dev/null
 sleep 1.5
