@@ -722,7 +722,7 @@ void ReportDesigner::updateRecentFiles() {
 }
 
 void ReportDesigner::updateStartPanel() {
-    const bool show = m_offerStart && !m_editor.isModified() && m_editor.controlNames().isEmpty();
+    const bool show = m_offerStart && m_editor.controlNames().isEmpty();
     m_startPanel->setVisible(show);
     if (!show)
         return;
