@@ -1,5 +1,7 @@
 #include "plataforma/relatorio/designer/ControlClipboard.h"
 
+#include "plataforma/relatorio/designer/Snapping.h"
+
 #include <algorithm>
 
 namespace plataforma::relatorio {
@@ -32,14 +34,10 @@ QPoint pasteOffset(const std::vector<MmBox>& pasted, const std::vector<MmBox>& i
                    std::optional<QPoint> at, int bandHeight, int step) {
     if (pasted.empty())
         return {};
-    int left = pasted.front().left;
-    int top = pasted.front().top;
-    int bottom = top + pasted.front().height;
-    for (const MmBox& box : pasted) {
-        left = std::min(left, box.left);
-        top = std::min(top, box.top);
-        bottom = std::max(bottom, box.top + box.height);
-    }
+    const MmBox bounds = boundsOf(pasted);
+    const int left = bounds.left;
+    const int top = bounds.top;
+    const int bottom = bounds.top + bounds.height;
     QPoint shift = at ? *at - QPoint(left, top) : QPoint();
     while (!at && coversAny(pasted, shift, inBand))
         shift += QPoint(step, step);

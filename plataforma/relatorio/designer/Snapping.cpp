@@ -1,5 +1,6 @@
 #include "plataforma/relatorio/designer/Snapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,22 @@ namespace plataforma::relatorio {
 
 int roundToStep(int value, int step) {
     return static_cast<int>(std::lround(static_cast<double>(value) / step)) * step;
+}
+
+MmBox boundsOf(const std::vector<MmBox>& boxes) {
+    if (boxes.empty())
+        return {};
+    int left = boxes.front().left;
+    int top = boxes.front().top;
+    int right = left + boxes.front().width;
+    int bottom = top + boxes.front().height;
+    for (const MmBox& box : boxes) {
+        left = std::min(left, box.left);
+        top = std::min(top, box.top);
+        right = std::max(right, box.left + box.width);
+        bottom = std::max(bottom, box.top + box.height);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 AxisSnap snapAlong(const std::vector<int>& edges, const std::vector<int>& targets, int tolerance,

@@ -16,6 +16,9 @@ inline constexpr std::array gridSteps{500, 1000, 2000, 5000};
 // The value rounded to the nearest multiple of step.
 int roundToStep(int value, int step);
 
+// The smallest box holding all the boxes; an empty box for none.
+MmBox boundsOf(const std::vector<MmBox>& boxes);
+
 // Where a moving edge, or a moving box, comes to rest along one axis: how far to shift it, and
 // where the guide line goes when it met another control's edge.
 struct AxisSnap {

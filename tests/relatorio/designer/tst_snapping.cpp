@@ -40,6 +40,12 @@ private slots:
         QCOMPARE(snap.guide.value_or(-1), guide);
     }
 
+    void boundsHoldEveryBox() {
+        QCOMPARE(boundsOf({}), MmBox());
+        QCOMPARE(boundsOf({{5000, 2000, 1000, 1000}, {1000, 4000, 2000, 3000}}),
+                 (MmBox{1000, 2000, 5000, 5000}));
+    }
+
     void aBoxSticksToItsNeighboursAndTheLabel_data() {
         QTest::addColumn<QRect>("moving");
         QTest::addColumn<QPoint>("shift");
