@@ -365,13 +365,16 @@ void LayoutEditor::arrangeSelection(Arrangement arrangement) {
     // Centring places each band's part of the selection in its own band; the rest lines up
     // the whole selection.
     std::map<BandKind, QStringList> byBand;
+    QStringList present;
     for (const QString& name : m_selection) {
-        if (const std::optional<BandKind> kind = bandOf(name))
+        if (const std::optional<BandKind> kind = bandOf(name)) {
             byBand[*kind].append(name);
+            present.append(name);
+        }
     }
     std::vector<std::pair<QSize, QStringList>> groups;
     if (arrangement != Arrangement::CentreInLabel)
-        groups.emplace_back(QSize(), m_selection);
+        groups.emplace_back(QSize(), present);
     else
         for (const auto& [kind, names] : byBand)
             groups.emplace_back(labelSize(kind), names);

@@ -18,12 +18,6 @@ MmBox boxOf(DesignerFixture& fixture, const QString& name) {
     return fixture.editor().control(name)->box();
 }
 
-void moveMouse(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     modifiers);
-    QApplication::sendEvent(widget, &move);
-}
-
 // A key held down: a press, then presses the system repeats.
 void holdKey(QWidget* widget, Qt::Key key, int repeats) {
     for (int i = 0; i <= repeats; ++i) {

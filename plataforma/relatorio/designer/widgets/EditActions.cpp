@@ -47,6 +47,18 @@ QString arrangementObjectName(Arrangement arrangement) {
     Q_UNREACHABLE();
 }
 
+// The alignment commands in their groups: edges and centres, sizes, spacing, the label.
+template <typename Bar>
+void addArrangements(Bar* bar, const std::map<Arrangement, QAction*>& actions) {
+    for (const auto& [arrangement, action] : actions) {
+        if (arrangement == Arrangement::SameWidth ||
+            arrangement == Arrangement::DistributeHorizontally ||
+            arrangement == Arrangement::CentreInLabel)
+            bar->addSeparator();
+        bar->addAction(action);
+    }
+}
+
 } // namespace
 
 EditActions::EditActions(LayoutEditor& editor, DesignSurface& surface, DesignerSettings& settings,
@@ -117,13 +129,7 @@ void EditActions::addToMenu(QMenu* edit) {
     edit->addSeparator();
     QMenu* arrange = edit->addMenu(u"&Alinhar e distribuir"_s);
     arrange->setObjectName(u"mnuArrange"_s);
-    for (const auto& [arrangement, made] : m_arrange) {
-        if (arrangement == Arrangement::SameWidth ||
-            arrangement == Arrangement::DistributeHorizontally ||
-            arrangement == Arrangement::CentreInLabel)
-            arrange->addSeparator();
-        arrange->addAction(made);
-    }
+    addArrangements(arrange, m_arrange);
     edit->addSeparator();
     edit->addAction(m_snap);
     QMenu* grid = edit->addMenu(u"&Grade"_s);
@@ -145,13 +151,7 @@ QToolBar* EditActions::buildToolBar(QWidget* parent) {
     auto* toolBar = new QToolBar(parent);
     toolBar->setObjectName(u"arrangeToolBar"_s);
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const auto& [arrangement, made] : m_arrange) {
-        if (arrangement == Arrangement::SameWidth ||
-            arrangement == Arrangement::DistributeHorizontally ||
-            arrangement == Arrangement::CentreInLabel)
-            toolBar->addSeparator();
-        toolBar->addAction(made);
-    }
+    addArrangements(toolBar, m_arrange);
     toolBar->addSeparator();
     toolBar->addAction(m_snap);
     toolBar->addWidget(new QLabel(u" Passo "_s, toolBar));
