@@ -31,15 +31,15 @@ bool coversAny(const std::vector<MmBox>& pasted, QPoint shift, const std::vector
 } // namespace
 
 QPoint pasteOffset(const std::vector<MmBox>& pasted, const std::vector<MmBox>& inBand,
-                   std::optional<QPoint> at, int bandHeight, int step) {
+                   int bandHeight, int step) {
     if (pasted.empty())
         return {};
     const MmBox bounds = boundsOf(pasted);
     const int left = bounds.left;
     const int top = bounds.top;
     const int bottom = bounds.top + bounds.height;
-    QPoint shift = at ? *at - QPoint(left, top) : QPoint();
-    while (!at && coversAny(pasted, shift, inBand))
+    QPoint shift;
+    while (coversAny(pasted, shift, inBand))
         shift += QPoint(step, step);
     // Past the band's bottom the copies would not print: up to fit, but not past its top.
     shift.setY(std::min(shift.y(), std::max(bandHeight - bottom, -top)));

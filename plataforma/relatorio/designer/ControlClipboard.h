@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <optional>
 #include <vector>
 
 namespace plataforma::relatorio {
@@ -38,11 +37,11 @@ private:
 };
 
 // Pasted copies move a step right and down while any of them would cover a control of the
-// band exactly where it lies (the original, an earlier paste), so that each paste shows. At a
-// chosen point the group's corner goes there instead. Then the group is kept off the band's top
-// and left edges, and within its height where it fits. Gives the shift for the copies' boxes.
+// band exactly where it lies (the original, an earlier paste), so that each paste shows; then
+// the group is kept off the band's top and left edges, and within its height where it fits.
+// Gives the shift for the copies' boxes.
 QPoint pasteOffset(const std::vector<MmBox>& pasted, const std::vector<MmBox>& inBand,
-                   std::optional<QPoint> at, int bandHeight, int step);
+                   int bandHeight, int step);
 
 // The name the operator sees for a control of that object name: without the "pp" in front.
 QString userNameFor(const QString& objectName);

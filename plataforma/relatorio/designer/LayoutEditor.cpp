@@ -339,8 +339,7 @@ QStringList LayoutEditor::insertCopies(const std::vector<CopiedControl>& copies,
     for (auto& [target, group] : byBand) {
         std::vector<fluxo::Objeto> there = target->filhos;
         const int height = Band(m_report, *target, *bandKindOfClass(target->classe)).mmHeight();
-        const QPoint shift =
-            pasteOffset(boxesOf(group), boxesOf(there), std::nullopt, height, PasteStep);
+        const QPoint shift = pasteOffset(boxesOf(group), boxesOf(there), height, PasteStep);
         for (fluxo::Objeto& object : group) {
             // Named one by one, so that each copy sees the names given before it.
             object.nome = nextControlName(after, object.classe);

@@ -37,37 +37,30 @@ private slots:
     void pastedCopiesShowApart_data() {
         QTest::addColumn<QRect>("copy");
         QTest::addColumn<QList<QRect>>("inBand");
-        QTest::addColumn<QPoint>("at"); // (-1, -1): no point chosen
         QTest::addColumn<int>("bandHeight");
         QTest::addColumn<QPoint>("shift");
         const QRect text(1000, 1000, 5000, 2000);
         QTest::newRow("where-nothing-lies")
-            << text << QList{QRect(0, 0, 9000, 900)} << QPoint(-1, -1) << 30000 << QPoint(0, 0);
-        QTest::newRow("over-the-original")
-            << text << QList{text} << QPoint(-1, -1) << 30000 << QPoint(2000, 2000);
-        QTest::newRow("over-an-earlier-paste") << text << QList{text, text.translated(2000, 2000)}
-                                               << QPoint(-1, -1) << 30000 << QPoint(4000, 4000);
-        QTest::newRow("at-a-point")
-            << text << QList{text} << QPoint(10000, 3000) << 30000 << QPoint(9000, 2000);
-        QTest::newRow("up-into-a-short-band") << QRect(1000, 8000, 5000, 4000) << QList<QRect>()
-                                              << QPoint(-1, -1) << 10000 << QPoint(0, -2000);
+            << text << QList{QRect(0, 0, 9000, 900)} << 30000 << QPoint(0, 0);
+        QTest::newRow("over-the-original") << text << QList{text} << 30000 << QPoint(2000, 2000);
+        QTest::newRow("over-an-earlier-paste")
+            << text << QList{text, text.translated(2000, 2000)} << 30000 << QPoint(4000, 4000);
+        QTest::newRow("up-into-a-short-band")
+            << QRect(1000, 8000, 5000, 4000) << QList<QRect>() << 10000 << QPoint(0, -2000);
         QTest::newRow("taller-than-the-band-stays-at-its-top")
-            << QRect(1000, 3000, 5000, 20000) << QList<QRect>() << QPoint(-1, -1) << 10000
-            << QPoint(0, -3000);
+            << QRect(1000, 3000, 5000, 20000) << QList<QRect>() << 10000 << QPoint(0, -3000);
     }
 
     void pastedCopiesShowApart() {
         QFETCH(QRect, copy);
         QFETCH(QList<QRect>, inBand);
-        QFETCH(QPoint, at);
         QFETCH(int, bandHeight);
         QFETCH(QPoint, shift);
         std::vector<MmBox> there;
         for (const QRect& rect : inBand)
             there.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
-        const std::optional<QPoint> point = at == QPoint(-1, -1) ? std::nullopt : std::optional(at);
-        QCOMPARE(pasteOffset({{copy.x(), copy.y(), copy.width(), copy.height()}}, there, point,
-                             bandHeight, LayoutEditor::PasteStep),
+        QCOMPARE(pasteOffset({{copy.x(), copy.y(), copy.width(), copy.height()}}, there, bandHeight,
+                             LayoutEditor::PasteStep),
                  shift);
     }
 

@@ -468,7 +468,7 @@ void DesignSurface::finishDrag(QPointF point, Qt::KeyboardModifiers modifiers) {
         const ControlKind kind = *m_pendingKind;
         MmBox box = defaultControlSize(kind);
         const QPoint corner = m_sheet->inBand(BandKind::Detail, area.topLeft());
-        const int step = snapsWith(modifiers) ? m_gridStep : DragStep;
+        const int step = snapsWith(modifiers) ? m_gridStep : FineStep;
         box.left = std::max(0, roundToStep(corner.x(), step));
         box.top = std::max(0, roundToStep(corner.y(), step));
         if (area.width() >= AddThreshold && area.height() >= AddThreshold) {
@@ -484,7 +484,7 @@ void DesignSurface::finishDrag(QPointF point, Qt::KeyboardModifiers modifiers) {
 }
 
 int DesignSurface::snapped(double pixels) const {
-    return roundToStep(m_sheet->toThousandths(pixels), DragStep);
+    return roundToStep(m_sheet->toThousandths(pixels), FineStep);
 }
 
 int DesignSurface::heightAt(double travel, bool snap) const {

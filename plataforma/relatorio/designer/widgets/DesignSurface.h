@@ -30,7 +30,7 @@ public:
     QSize sizeHint() const override;
 
     // The grid that drags stick to, and that arrow keys step along: one of gridSteps, in
-    // thousandths of a millimetre. Without snapping, drags go by DragStep and stick to
+    // thousandths of a millimetre. Without snapping, drags go by FineStep and stick to
     // nothing; Alt held while dragging does the same.
     void setGrid(int step, bool snapping);
     int gridStep() const { return m_gridStep; }
@@ -42,9 +42,8 @@ public:
     std::optional<int> verticalGuide() const { return m_guideX; }
     std::optional<int> horizontalGuide() const { return m_guideY; }
 
-    // Arrow keys with Shift move or resize by this much; and dragging without snapping.
+    // Arrow keys with Shift move or resize by this much, and so does dragging without snapping.
     static constexpr int FineStep = 100;
-    static constexpr int DragStep = FineStep;
     // How close, in pixels, an edge must come to another to stick to it.
     static constexpr double SnapDistance = 5;
 
