@@ -1,7 +1,10 @@
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 
+#include "plataforma/relatorio/designer/Snapping.h"
+
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace plataforma::relatorio {
 
@@ -14,6 +17,9 @@ const QString LastFolder = u"Designer/LastFolder"_s;
 const QString RecentFiles = u"Designer/RecentFiles"_s;
 const QString DesignZoom = u"Designer/Zoom"_s;
 const QString PreviewZoomKey = u"Preview/Zoom"_s;
+const QString GridStep = u"Designer/GridStep"_s;
+const QString Snapping = u"Designer/Snapping"_s;
+const QString LengthsInMillimetres = u"Designer/LengthsInMillimetres"_s;
 
 constexpr int DefaultDesignZoom = 150;
 
@@ -83,6 +89,31 @@ PreviewZoom DesignerSettings::previewZoom() const {
 
 void DesignerSettings::setPreviewZoom(PreviewZoom zoom) {
     m_settings.setValue(PreviewZoomKey, static_cast<int>(zoom));
+}
+
+int DesignerSettings::gridStep() const {
+    const int step = m_settings.value(GridStep, 1000).toInt();
+    return std::ranges::find(gridSteps, step) != gridSteps.end() ? step : 1000;
+}
+
+void DesignerSettings::setGridStep(int thousandths) {
+    m_settings.setValue(GridStep, thousandths);
+}
+
+bool DesignerSettings::snapping() const {
+    return m_settings.value(Snapping, true).toBool();
+}
+
+void DesignerSettings::setSnapping(bool on) {
+    m_settings.setValue(Snapping, on);
+}
+
+bool DesignerSettings::lengthsInMillimetres() const {
+    return m_settings.value(LengthsInMillimetres, true).toBool();
+}
+
+void DesignerSettings::setLengthsInMillimetres(bool millimetres) {
+    m_settings.setValue(LengthsInMillimetres, millimetres);
 }
 
 } // namespace plataforma::relatorio

@@ -33,6 +33,15 @@ public:
     void setDesignZoom(int percent);
     PreviewZoom previewZoom() const;
     void setPreviewZoom(PreviewZoom zoom);
+    // The snapping grid's step, one of gridSteps, in thousandths of a millimetre; 1 mm at first.
+    int gridStep() const;
+    void setGridStep(int thousandths);
+    // Whether drags stick to the grid and to other controls; on at first.
+    bool snapping() const;
+    void setSnapping(bool on);
+    // Lengths shown in millimetres whatever the template's unit; on at first.
+    bool lengthsInMillimetres() const;
+    void setLengthsInMillimetres(bool millimetres);
 
 private:
     mutable QSettings m_settings;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace plataforma::relatorio {
 
@@ -29,7 +30,7 @@ void fitAutoSize(Control& label) {
 }
 
 // The kinds of change that fold into one undo step.
-enum MergeKind { Move, Resize, BandHeight, Property };
+enum MergeKind { Move, Resize, BandHeight, Property, ResizeSelection };
 
 // The band objects of a layout, with their kinds.
 template <typename Visit> void forEachBand(fluxo::Objeto& layout, Visit visit) {
@@ -48,6 +49,42 @@ fluxo::Objeto* findControl(fluxo::Objeto& layout, QStringView name) {
         }
     });
     return found;
+}
+
+fluxo::Objeto* findBand(fluxo::Objeto& layout, BandKind kind) {
+    fluxo::Objeto* found = nullptr;
+    forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+        if (bandKind == kind && found == nullptr)
+            found = &band;
+    });
+    return found;
+}
+
+// Where a copy goes: the band asked for, else its own, else the detail band, else the first.
+fluxo::Objeto* bandForCopy(fluxo::Objeto& layout, std::optional<BandKind> asked, BandKind own) {
+    for (const std::optional<BandKind> kind :
+         {asked, std::optional(own), std::optional(BandKind::Detail)}) {
+        if (fluxo::Objeto* band = kind ? findBand(layout, *kind) : nullptr)
+            return band;
+    }
+    fluxo::Objeto* first = nullptr;
+    forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
+        if (first == nullptr)
+            first = &band;
+    });
+    return first;
+}
+
+std::vector<MmBox> boxesOf(std::vector<fluxo::Objeto>& controls) {
+    std::vector<MmBox> boxes;
+    for (fluxo::Objeto& control : controls)
+        boxes.push_back(Control(control).box());
+    return boxes;
+}
+
+QString countedText(const QString& verb, const QStringList& names) {
+    return names.size() == 1 ? u"%1 %2"_s.arg(verb, names.first())
+                             : u"%1 %2 componentes"_s.arg(verb).arg(names.size());
 }
 
 // The first field of the pipeline that suits the kind of control, or none.
@@ -147,6 +184,39 @@ QStringList LayoutEditor::controlNames() {
     return names;
 }
 
+std::optional<BandKind> LayoutEditor::bandOf(const QString& name) {
+    for (const Band& band : m_report.bands()) {
+        for (const Control& control : band.controls()) {
+            if (control.name() == name)
+                return band.kind();
+        }
+    }
+    return std::nullopt;
+}
+
+QSize LayoutEditor::labelSize(BandKind kind) {
+    const std::optional<Band> band = m_report.band(kind);
+    PrinterSetup setup = m_report.printerSetup();
+    const MmMargins margins = setup.margins();
+    const int printable = setup.mmPaperWidth() - margins.left - margins.right;
+    const bool columnBand = kind == BandKind::ColumnHeader || kind == BandKind::Detail ||
+                            kind == BandKind::ColumnFooter;
+    const int width =
+        columnBand && m_report.mmColumnWidth() > 0 ? m_report.mmColumnWidth() : printable;
+    return {width, band ? band->mmHeight() : 0};
+}
+
+Units LayoutEditor::displayUnits() {
+    return m_lengthsInMillimetres ? Units::Millimeters : m_report.units();
+}
+
+void LayoutEditor::setLengthsInMillimetres(bool millimetres) {
+    if (millimetres == m_lengthsInMillimetres)
+        return;
+    m_lengthsInMillimetres = millimetres;
+    emit displayUnitsChanged();
+}
+
 QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
     int left = std::numeric_limits<int>::max();
     int top = std::numeric_limits<int>::max();
@@ -181,18 +251,19 @@ QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
     return delta;
 }
 
-void LayoutEditor::resizeSelection(QPoint delta) {
-    change(u"Redimensionar"_s, {}, [&](fluxo::Objeto& layout) {
-        for (const QString& name : m_selection) {
-            if (fluxo::Objeto* object = findControl(layout, name)) {
-                Control resized(*object);
-                MmBox box = resized.box();
-                box.width = std::max(MinimumSize, box.width + delta.x());
-                box.height = std::max(MinimumSize, box.height + delta.y());
-                resized.setBox(box);
-            }
-        }
-    });
+void LayoutEditor::resizeSelection(QPoint delta, quint64 gesture) {
+    change(u"Redimensionar"_s, {gesture ? ResizeSelection : -1, m_selection.join(u','), gesture},
+           [&](fluxo::Objeto& layout) {
+               for (const QString& name : m_selection) {
+                   if (fluxo::Objeto* object = findControl(layout, name)) {
+                       Control resized(*object);
+                       MmBox box = resized.box();
+                       box.width = std::max(MinimumSize, box.width + delta.x());
+                       box.height = std::max(MinimumSize, box.height + delta.y());
+                       resized.setBox(box);
+                   }
+               }
+           });
 }
 
 void LayoutEditor::setBox(const QString& name, const MmBox& box, quint64 gesture) {
@@ -216,6 +287,106 @@ void LayoutEditor::deleteSelection() {
                    });
                });
            });
+}
+
+std::vector<CopiedControl> LayoutEditor::copiesOfSelection() {
+    std::vector<CopiedControl> copies;
+    fluxo::Objeto layout = layoutNow();
+    forEachBand(layout, [&](fluxo::Objeto& band, BandKind kind) {
+        for (fluxo::Objeto& control : band.filhos) {
+            if (m_selection.contains(control.nome))
+                copies.push_back({control, kind});
+        }
+    });
+    return copies;
+}
+
+void LayoutEditor::copySelection() {
+    if (!m_selection.isEmpty())
+        ControlClipboard::instance().put(copiesOfSelection());
+}
+
+void LayoutEditor::cutSelection() {
+    if (m_selection.isEmpty())
+        return;
+    copySelection();
+    const QStringList cut = m_selection;
+    change(countedText(u"Recortar"_s, cut), {}, [&](fluxo::Objeto& layout) {
+        forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
+            std::erase_if(band.filhos,
+                          [&](const fluxo::Objeto& control) { return cut.contains(control.nome); });
+        });
+    });
+}
+
+QStringList LayoutEditor::paste(std::optional<BandKind> band) {
+    return insertCopies(ControlClipboard::instance().contents(), band, u"Colar"_s);
+}
+
+QStringList LayoutEditor::duplicateSelection() {
+    return insertCopies(copiesOfSelection(), std::nullopt, u"Duplicar"_s);
+}
+
+QStringList LayoutEditor::insertCopies(const std::vector<CopiedControl>& copies,
+                                       std::optional<BandKind> band, const QString& verb) {
+    fluxo::Objeto after = layoutNow();
+    std::map<fluxo::Objeto*, std::vector<fluxo::Objeto>> byBand;
+    for (const CopiedControl& copy : copies) {
+        if (fluxo::Objeto* target = bandForCopy(after, band, copy.band))
+            byBand[target].push_back(copy.object);
+    }
+    QStringList names;
+    for (auto& [target, group] : byBand) {
+        std::vector<fluxo::Objeto> there = target->filhos;
+        const int height = Band(m_report, *target, *bandKindOfClass(target->classe)).mmHeight();
+        const QPoint shift = pasteOffset(boxesOf(group), boxesOf(there), height, PasteStep);
+        for (fluxo::Objeto& object : group) {
+            // Named one by one, so that each copy sees the names given before it.
+            object.nome = nextControlName(after, object.classe);
+            Control copy(object);
+            copy.setUserName(userNameFor(object.nome));
+            MmBox box = copy.box();
+            box.left += shift.x();
+            box.top += shift.y();
+            copy.setBox(box);
+            names.append(object.nome);
+            target->filhos.push_back(std::move(object));
+        }
+    }
+    if (names.isEmpty())
+        return {};
+    change(countedText(verb, names), {}, [&](fluxo::Objeto& layout) { layout = after; });
+    select(names);
+    return names;
+}
+
+void LayoutEditor::arrangeSelection(Arrangement arrangement) {
+    // Centring places each band's part of the selection in its own band; the rest lines up
+    // the whole selection.
+    std::map<BandKind, QStringList> byBand;
+    QStringList present;
+    for (const QString& name : m_selection) {
+        if (const std::optional<BandKind> kind = bandOf(name)) {
+            byBand[*kind].append(name);
+            present.append(name);
+        }
+    }
+    std::vector<std::pair<QSize, QStringList>> groups;
+    if (arrangement != Arrangement::CentreInLabel)
+        groups.emplace_back(QSize(), present);
+    else
+        for (const auto& [kind, names] : byBand)
+            groups.emplace_back(labelSize(kind), names);
+    change(arrangementName(arrangement), {}, [&](fluxo::Objeto& layout) {
+        for (const auto& [label, names] : groups) {
+            std::vector<MmBox> boxes;
+            for (const QString& name : names)
+                boxes.push_back(Control(*findControl(layout, name)).box());
+            boxes = arrange(arrangement, std::move(boxes), label);
+            for (qsizetype i = 0; i < names.size(); ++i)
+                Control(*findControl(layout, names[i])).setBox(boxes[static_cast<std::size_t>(i)]);
+        }
+    });
 }
 
 void LayoutEditor::bringSelectionToFront() {

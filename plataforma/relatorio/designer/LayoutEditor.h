@@ -3,10 +3,14 @@
 #include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Band.h"
 #include "plataforma/relatorio/Control.h"
+#include "plataforma/relatorio/Units.h"
+#include "plataforma/relatorio/designer/Arrangement.h"
+#include "plataforma/relatorio/designer/ControlClipboard.h"
 #include "plataforma/relatorio/designer/LayoutChange.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <QUndoStack>
 #include <functional>
@@ -54,6 +58,15 @@ public:
     std::optional<Control> control(const QString& name);
     // Every control's name, in drawing order.
     QStringList controlNames();
+    std::optional<BandKind> bandOf(const QString& name);
+    // The room a band gives its controls: a column's width in the bands of a column (the
+    // label), the printable width in the others; the band's height.
+    QSize labelSize(BandKind kind);
+
+    // The unit the panels, rulers and status line show lengths in: millimetres, or the
+    // report's own unit. The report's unit itself stays as its template has it.
+    Units displayUnits();
+    void setLengthsInMillimetres(bool millimetres);
 
     // A new serial for the changes of one mouse gesture, folded into one undo step.
     quint64 beginGesture() { return ++m_gestures; }
@@ -62,9 +75,20 @@ public:
     // move it made.
     QPoint moveSelection(QPoint delta, quint64 gesture = 0);
     // Grows or shrinks every selected control, down to a small minimum.
-    void resizeSelection(QPoint delta);
+    void resizeSelection(QPoint delta, quint64 gesture = 0);
     void setBox(const QString& name, const MmBox& box, quint64 gesture = 0);
     void deleteSelection();
+    // The selection onto the program's clipboard of controls; cutting then deletes it.
+    void copySelection();
+    void cutSelection();
+    // The clipboard's controls as new ones with names of their own, selected; gives their names.
+    // They go into band (else into the bands they came from, else into the detail band),
+    // offset while they would cover a control exactly.
+    QStringList paste(std::optional<BandKind> band = std::nullopt);
+    // Copies of the selection beside it, leaving the clipboard as it was.
+    QStringList duplicateSelection();
+    // Lines up the selection (see arrange()); centring in the label works band by band.
+    void arrangeSelection(Arrangement arrangement);
     // Puts the selection last in its bands, drawn over the others, or first, drawn under them.
     void bringSelectionToFront();
     void sendSelectionToBack();
@@ -85,13 +109,20 @@ public:
 
     static constexpr int MinimumSize = 500;
 
+    // How far a paste moves copies that would cover a control.
+    static constexpr int PasteStep = 2000;
+
 signals:
     void layoutChanged();
     void selectionChanged();
+    void displayUnitsChanged();
 
 private:
     const fluxo::Objeto& layoutNow() const;
     void restack(const QString& text, bool toFront);
+    std::vector<CopiedControl> copiesOfSelection();
+    QStringList insertCopies(const std::vector<CopiedControl>& copies, std::optional<BandKind> band,
+                             const QString& verb);
     void change(const QString& text, const MergeKey& key,
                 const std::function<void(fluxo::Objeto&)>& edit);
     void applied();
@@ -103,6 +134,7 @@ private:
     fluxo::Objeto m_known;
     fluxo::Objeto m_saved;
     quint64 m_gestures = 0;
+    bool m_lengthsInMillimetres = true;
 };
 
 } // namespace plataforma::relatorio

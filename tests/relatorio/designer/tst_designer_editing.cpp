@@ -1,4 +1,5 @@
 #include "DesignerFixture.h"
+#include "MouseDrag.h"
 #include "plataforma/relatorio/designer/LayoutEditor.h"
 
 #include <QAction>
@@ -20,11 +21,9 @@ int dragged(DesignSurface* surface, int pixels) {
     return static_cast<int>(std::lround(thousandths / 100.0)) * 100;
 }
 
-void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mousePress(widget, Qt::LeftButton, modifiers, from);
-    QTest::mouseMove(widget, (from + to) / 2);
-    QTest::mouseMove(widget, to);
-    QTest::mouseRelease(widget, Qt::LeftButton, modifiers, to);
+// Alt held drags freely, in steps of 0.1 mm, sticking to nothing.
+void freeDrag(QWidget* widget, QPoint from, QPoint to) {
+    dragWith(widget, from, to, Qt::AltModifier);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ private slots:
     void dragMovesAndUndoRedoRestore() {
         DesignSurface* surface = m_fixture->surface();
         const QPoint start = m_fixture->rectOf(u"ppDBText1"_s).center().toPoint();
-        drag(surface, start, start + QPoint(40, 17));
+        freeDrag(surface, start, start + QPoint(40, 17));
         const MmBox moved = m_fixture->editor().control(u"ppDBText1"_s)->box();
         QCOMPARE(moved.left, 10000 + dragged(surface, 40));
         QCOMPARE(moved.top, 20000 + dragged(surface, 17));
@@ -106,14 +105,14 @@ private slots:
         const QRectF shape = m_fixture->rectOf(u"ppShape1"_s);
         QTest::mouseClick(surface, Qt::LeftButton, {}, (shape.topLeft() + QPointF(6, 6)).toPoint());
         QCOMPARE(m_fixture->editor().selection(), QStringList{u"ppShape1"_s});
-        drag(surface, shape.bottomRight().toPoint(),
-             shape.bottomRight().toPoint() + QPoint(30, -20));
+        freeDrag(surface, shape.bottomRight().toPoint(),
+                 shape.bottomRight().toPoint() + QPoint(30, -20));
         QCOMPARE(m_fixture->editor().control(u"ppShape1"_s)->box(),
                  (MmBox{5000, 5000, 60000 + dragged(surface, 30), 25000 + dragged(surface, -20)}));
         // The left handle moves the left edge and keeps the right one.
         const QRectF resized = m_fixture->rectOf(u"ppShape1"_s);
         const QPoint left(qRound(resized.left()), qRound(resized.center().y()));
-        drag(surface, left, left + QPoint(-10, 0));
+        freeDrag(surface, left, left + QPoint(-10, 0));
         const MmBox box = m_fixture->editor().control(u"ppShape1"_s)->box();
         QCOMPARE(box.left, 5000 + dragged(surface, -10));
         QCOMPARE(box.left + box.width, 65000 + dragged(surface, 30));
@@ -133,13 +132,13 @@ private slots:
     void bandBarDragChangesTheBandHeight() {
         DesignSurface* surface = m_fixture->surface();
         const QPoint bar = surface->sheet().band(BandKind::Detail)->bar.center().toPoint();
-        drag(surface, bar, bar + QPoint(0, 30));
+        freeDrag(surface, bar, bar + QPoint(0, 30));
         QCOMPARE(m_fixture->report().band(BandKind::Detail)->mmHeight(),
                  32808 + dragged(surface, 30));
         QCOMPARE(m_fixture->editor().undoStack().count(), 1);
         // Up past the band's top stops at nothing.
         const QPoint header = surface->sheet().band(BandKind::Header)->bar.center().toPoint();
-        drag(surface, header, header + QPoint(0, -300));
+        freeDrag(surface, header, header + QPoint(0, -300));
         QCOMPARE(m_fixture->report().band(BandKind::Header)->mmHeight(), 0);
     }
 
@@ -147,7 +146,7 @@ private slots:
         DesignSurface* surface = m_fixture->surface();
         const QRectF header = surface->sheet().band(BandKind::Header)->area;
         const QRectF text = m_fixture->rectOf(u"ppDBText1"_s);
-        drag(surface, (header.topLeft() + QPointF(2, 2)).toPoint(), (text.center()).toPoint());
+        dragWith(surface, (header.topLeft() + QPointF(2, 2)).toPoint(), (text.center()).toPoint());
         QCOMPARE(m_fixture->editor().selection(), (QStringList{u"ppShape1"_s, u"ppDBText1"_s}));
         QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, text.center().toPoint());
         QCOMPARE(m_fixture->editor().selection(), QStringList{u"ppShape1"_s});
@@ -191,7 +190,7 @@ private slots:
 
         const QRectF detail = surface->sheet().band(BandKind::Detail)->area;
         const QPoint at = (detail.topLeft() + QPointF(100, 10)).toPoint();
-        drag(surface, at, at + QPoint(60, 40));
+        dragWith(surface, at, at + QPoint(60, 40));
         const QStringList names = m_fixture->editor().controlNames();
         QCOMPARE(names.size(), 3);
         QCOMPARE(m_fixture->editor().selection().size(), 1);

@@ -73,6 +73,7 @@ ControlPanel::ControlPanel(LayoutEditor& editor, QWidget* parent)
     buildPicture();
     buildLine();
     connect(&m_editor, &LayoutEditor::layoutChanged, this, &ControlPanel::refresh);
+    connect(&m_editor, &LayoutEditor::displayUnitsChanged, this, &ControlPanel::refresh);
 }
 
 void ControlPanel::showControl(const QString& name) {
@@ -89,7 +90,7 @@ QDoubleSpinBox* ControlPanel::lengthBox(const QString& objectName, const QString
                                         const std::function<void(MmBox&, int)>& set) {
     auto* box = named(new LengthSpinBox(this), objectName);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, set, objectName](double value) {
-        const int stored = toThousandths(static_cast<float>(value), m_editor.report().units());
+        const int stored = toThousandths(static_cast<float>(value), m_editor.displayUnits());
         edit(u"Posição e tamanho"_s, objectName, [&](Control& control) {
             MmBox changed = control.box();
             set(changed, stored);
@@ -269,7 +270,7 @@ void ControlPanel::refresh() {
     for (QWidget* child : findChildren<QWidget*>())
         quiet.emplace_back(child);
     m_title->setText(u"<b>%1</b><br>%2"_s.arg(control->name(), controlKindName(control->kind())));
-    const Units units = m_editor.report().units();
+    const Units units = m_editor.displayUnits();
     const UnitDisplay display = unitDisplay(units);
     const MmBox box = control->box();
     const std::array values{box.left, box.top, box.width, box.height};

@@ -3,6 +3,7 @@
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/designer/LayoutEditor.h"
 #include "plataforma/relatorio/designer/NewControl.h"
+#include "plataforma/relatorio/designer/Snapping.h"
 #include "plataforma/relatorio/designer/UnitDisplay.h"
 
 #include <QKeyEvent>
@@ -30,6 +31,10 @@ const QColor Hatch(0xC8, 0xCE, 0xD6);
 const QColor Bar(0xC4, 0xCE, 0xDB);
 const QColor BarLine(0x8A, 0x98, 0xAB);
 const QColor Selection(0x1F, 0x6F, 0xD0);
+const QColor GridDot(0x9A, 0xA4, 0xB2);
+const QColor Guide(0xE0, 0x1E, 0x8C);
+// Grid dots closer than this many pixels would grey the band: only every so many are drawn.
+constexpr double DotSpacing = 6;
 
 bool movesLeftEdge(Handle handle) {
     return handle == Handle::TopLeft || handle == Handle::Left || handle == Handle::BottomLeft;
@@ -63,10 +68,6 @@ Qt::CursorShape handleCursor(Handle handle) {
     Q_UNREACHABLE();
 }
 
-int roundTo(int value, int step) {
-    return static_cast<int>(std::lround(static_cast<double>(value) / step)) * step;
-}
-
 } // namespace
 
 DesignSurface::DesignSurface(LayoutEditor& editor, QWidget* parent)
@@ -76,13 +77,20 @@ DesignSurface::DesignSurface(LayoutEditor& editor, QWidget* parent)
     setMouseTracking(true);
     connect(&m_editor, &LayoutEditor::layoutChanged, this, &DesignSurface::rebuild);
     connect(&m_editor, &LayoutEditor::selectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_editor, &LayoutEditor::displayUnitsChanged, this, &DesignSurface::rebuild);
     rebuild();
 }
 
 DesignSurface::~DesignSurface() = default;
 
 Units DesignSurface::units() const {
-    return m_editor.report().units();
+    return m_editor.displayUnits();
+}
+
+void DesignSurface::setGrid(int step, bool snapping) {
+    m_gridStep = step;
+    m_snapping = snapping;
+    update();
 }
 
 void DesignSurface::setZoom(int percent) {
@@ -124,6 +132,7 @@ void DesignSurface::paintEvent(QPaintEvent*) {
     for (const DesignSheet::BandRow& row : m_sheet->bands())
         paintBand(painter, row);
     paintSelection(painter);
+    paintGuides(painter);
     if (m_drag == Drag::RubberBand || m_drag == Drag::Adding) {
         painter.setPen(QPen(Selection, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -149,6 +158,9 @@ void DesignSurface::paintBand(QPainter& painter, const DesignSheet::BandRow& row
     const QRectF clip(row.area.topLeft() / scale, row.area.size() / scale);
     m_renderer->renderBand(painter, row.kind, clip.topLeft(), clip);
     painter.restore();
+    // Over the controls: a shape filled white, as a label's border often is, would hide it.
+    if (m_snapping)
+        paintGrid(painter, row);
 
     // Every control's box, faintly, so that a transparent text with nothing to show can still
     // be found.
@@ -163,9 +175,36 @@ void DesignSurface::paintBand(QPainter& painter, const DesignSheet::BandRow& row
     painter.setPen(BarLine);
     painter.drawLine(row.bar.topLeft(), row.bar.topRight());
     painter.setPen(Qt::black);
-    const QString caption = u"▲ %1 (%2)"_s.arg(
-        bandDisplayName(row.kind), formatLength(row.mmHeight, m_editor.report().units()));
+    const QString caption =
+        u"▲ %1 (%2)"_s.arg(bandDisplayName(row.kind), formatLength(row.mmHeight, units()));
     painter.drawText(row.bar.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+void DesignSurface::paintGrid(QPainter& painter, const DesignSheet::BandRow& row) {
+    const double step = m_sheet->toPixels(m_gridStep);
+    const double spacing = step * std::ceil(DotSpacing / step);
+    QList<QPointF> dots;
+    for (double y = row.area.top(); y <= row.area.bottom(); y += spacing) {
+        for (double x = row.area.left(); x <= row.area.right(); x += spacing)
+            dots.append(QPointF(x, y));
+    }
+    painter.setPen(QPen(GridDot, 1));
+    painter.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+}
+
+void DesignSurface::paintGuides(QPainter& painter) {
+    const DesignSheet::BandRow* row = m_sheet->band(m_band);
+    if (row == nullptr || (!m_guideX && !m_guideY))
+        return;
+    painter.setPen(QPen(Guide, 1, Qt::DashLine));
+    if (m_guideX) {
+        const double x = row->area.left() + m_sheet->toPixels(*m_guideX);
+        painter.drawLine(QPointF(x, row->area.top()), QPointF(x, row->area.bottom()));
+    }
+    if (m_guideY) {
+        const double y = row->area.top() + m_sheet->toPixels(*m_guideY);
+        painter.drawLine(QPointF(row->area.left(), y), QPointF(row->area.right(), y));
+    }
 }
 
 void DesignSurface::paintSelection(QPainter& painter) {
@@ -211,12 +250,16 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
         const DesignSheet::ControlItem* item = m_sheet->controlAt(point);
         if (item && !m_editor.selection().contains(item->name))
             m_editor.select({item->name});
+        if (const std::optional<BandKind> band = m_sheet->bandAt(point))
+            m_currentBand = band;
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
     m_pressPoint = m_pointer = point;
     m_gesture = m_editor.beginGesture();
+    if (const std::optional<BandKind> band = m_sheet->bandAt(point))
+        m_currentBand = band;
     m_drag = Drag::None;
     if (m_pendingKind) {
         if (m_sheet->bandAt(point) == BandKind::Detail)
@@ -258,6 +301,14 @@ void DesignSurface::pressOnSheet(QPointF point, bool adding) {
             m_editor.select({item->name});
         m_drag = Drag::Pending;
         m_moved = {};
+        m_band = item->band;
+        std::vector<MmBox> moved;
+        for (const QString& name : m_editor.selection()) {
+            const DesignSheet::ControlItem* selected = m_sheet->control(name);
+            if (selected != nullptr && selected->band == item->band)
+                moved.push_back(selected->box);
+        }
+        m_startBounds = boundsOf(moved);
         return;
     }
     if (!adding)
@@ -273,27 +324,30 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     if (m_drag == Drag::None)
         updateCursor(point);
     else
-        drag(point);
+        drag(point, event->modifiers());
 }
 
-void DesignSurface::drag(QPointF point) {
+bool DesignSurface::snapsWith(Qt::KeyboardModifiers modifiers) const {
+    return m_snapping && !(modifiers & Qt::AltModifier);
+}
+
+void DesignSurface::drag(QPointF point, Qt::KeyboardModifiers modifiers) {
     const QPointF travel = point - m_pressPoint;
+    const bool snap = snapsWith(modifiers);
     switch (m_drag) {
     case Drag::Pending:
         if (std::max(std::abs(travel.x()), std::abs(travel.y())) < DragThreshold)
             return;
         m_drag = Drag::Moving;
         [[fallthrough]];
-    case Drag::Moving: {
-        const QPoint wanted(snapped(travel.x()), snapped(travel.y()));
-        m_moved += m_editor.moveSelection(wanted - m_moved, m_gesture);
+    case Drag::Moving:
+        moveTo(travel, snap);
         break;
-    }
     case Drag::Resizing:
-        resizeTo(point);
+        resizeTo(point, snap);
         break;
     case Drag::BandHeight:
-        m_editor.setBandHeight(m_band, std::max(0, m_startHeight + snapped(travel.y())), m_gesture);
+        m_editor.setBandHeight(m_band, std::max(0, heightAt(travel.y(), snap)), m_gesture);
         break;
     case Drag::RubberBand:
     case Drag::Adding:
@@ -304,9 +358,65 @@ void DesignSurface::drag(QPointF point) {
     }
 }
 
-void DesignSurface::resizeTo(QPointF point) {
-    const int dx = snapped(point.x() - m_pressPoint.x());
-    const int dy = snapped(point.y() - m_pressPoint.y());
+std::vector<MmBox> DesignSurface::othersIn(BandKind band) const {
+    std::vector<MmBox> others;
+    for (const DesignSheet::ControlItem& item : m_sheet->controls()) {
+        if (item.band == band && !m_editor.selection().contains(item.name))
+            others.push_back(item.box);
+    }
+    return others;
+}
+
+void DesignSurface::moveTo(QPointF travel, bool snap) {
+    QPoint wanted(snapped(travel.x()), snapped(travel.y()));
+    m_guideX = m_guideY = std::nullopt;
+    if (snap) {
+        MmBox moving = m_startBounds;
+        moving.left += m_sheet->toThousandths(travel.x());
+        moving.top += m_sheet->toThousandths(travel.y());
+        const BoxSnap stuck = snapBox(moving, othersIn(m_band), m_editor.labelSize(m_band),
+                                      m_sheet->toThousandths(SnapDistance), m_gridStep);
+        wanted = QPoint(moving.left, moving.top) + stuck.shift -
+                 QPoint(m_startBounds.left, m_startBounds.top);
+        m_guideX = stuck.x.guide;
+        m_guideY = stuck.y.guide;
+    }
+    m_moved += m_editor.moveSelection(wanted - m_moved, m_gesture);
+    update();
+}
+
+QPoint DesignSurface::handleTravel(QPointF point, bool snap) {
+    const QPointF travel = point - m_pressPoint;
+    m_guideX = m_guideY = std::nullopt;
+    if (!snap)
+        return {snapped(travel.x()), snapped(travel.y())};
+    // The edges that the handle drags stick, each along its own axis.
+    m_band = m_editor.bandOf(m_resized).value_or(BandKind::Detail);
+    const std::vector<MmBox> others = othersIn(m_band);
+    const QSize label = m_editor.labelSize(m_band);
+    const auto stick = [&](int start, int length, bool moves, bool movesStart, double pixels,
+                           Qt::Orientation axis, std::optional<int>& guide) {
+        const int raw = m_sheet->toThousandths(pixels);
+        if (!moves)
+            return raw;
+        const AxisSnap stuck = snapAlong({(movesStart ? start : start + length) + raw},
+                                         edgeTargets(others, label, axis),
+                                         m_sheet->toThousandths(SnapDistance), m_gridStep);
+        guide = stuck.guide;
+        return raw + stuck.shift;
+    };
+    return {stick(m_startBox.left, m_startBox.width,
+                  movesLeftEdge(m_handle) || movesRightEdge(m_handle), movesLeftEdge(m_handle),
+                  travel.x(), Qt::Horizontal, m_guideX),
+            stick(m_startBox.top, m_startBox.height,
+                  movesTopEdge(m_handle) || movesBottomEdge(m_handle), movesTopEdge(m_handle),
+                  travel.y(), Qt::Vertical, m_guideY)};
+}
+
+void DesignSurface::resizeTo(QPointF point, bool snap) {
+    const QPoint travel = handleTravel(point, snap);
+    const int dx = travel.x();
+    const int dy = travel.y();
     const int minimum = LayoutEditor::MinimumSize;
     const int right = m_startBox.left + m_startBox.width;
     const int bottom = m_startBox.top + m_startBox.height;
@@ -345,6 +455,7 @@ void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 void DesignSurface::finishDrag(QPointF point, Qt::KeyboardModifiers modifiers) {
     const Drag finished = std::exchange(m_drag, Drag::None);
     const QRectF area = dragRect(point);
+    m_guideX = m_guideY = std::nullopt;
     if (finished == Drag::RubberBand) {
         QStringList names = modifiers & Qt::ShiftModifier ? m_editor.selection() : QStringList();
         for (const DesignSheet::ControlItem& item : m_sheet->controls()) {
@@ -357,8 +468,9 @@ void DesignSurface::finishDrag(QPointF point, Qt::KeyboardModifiers modifiers) {
         const ControlKind kind = *m_pendingKind;
         MmBox box = defaultControlSize(kind);
         const QPoint corner = m_sheet->inBand(BandKind::Detail, area.topLeft());
-        box.left = std::max(0, roundTo(corner.x(), DragStep));
-        box.top = std::max(0, roundTo(corner.y(), DragStep));
+        const int step = snapsWith(modifiers) ? m_gridStep : FineStep;
+        box.left = std::max(0, roundToStep(corner.x(), step));
+        box.top = std::max(0, roundToStep(corner.y(), step));
         if (area.width() >= AddThreshold && area.height() >= AddThreshold) {
             box.width = std::max(LayoutEditor::MinimumSize, snapped(area.width()));
             box.height = std::max(LayoutEditor::MinimumSize, snapped(area.height()));
@@ -372,25 +484,30 @@ void DesignSurface::finishDrag(QPointF point, Qt::KeyboardModifiers modifiers) {
 }
 
 int DesignSurface::snapped(double pixels) const {
-    return roundTo(m_sheet->toThousandths(pixels), DragStep);
+    return roundToStep(m_sheet->toThousandths(pixels), FineStep);
+}
+
+int DesignSurface::heightAt(double travel, bool snap) const {
+    // On the grid it is the height that lands on a step, not the travel.
+    if (snap)
+        return roundToStep(m_startHeight + m_sheet->toThousandths(travel), m_gridStep);
+    return m_startHeight + snapped(travel);
 }
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers() & Qt::ShiftModifier ? KeyStep / 10 : KeyStep;
-    QPoint delta;
     switch (event->key()) {
     case Qt::Key_Left:
-        delta = {-step, 0};
-        break;
+        arrowKey(event, {-1, 0});
+        return;
     case Qt::Key_Right:
-        delta = {step, 0};
-        break;
+        arrowKey(event, {1, 0});
+        return;
     case Qt::Key_Up:
-        delta = {0, -step};
-        break;
+        arrowKey(event, {0, -1});
+        return;
     case Qt::Key_Down:
-        delta = {0, step};
-        break;
+        arrowKey(event, {0, 1});
+        return;
     case Qt::Key_Escape:
         if (m_pendingKind || m_drag != Drag::None)
             clearPendingKind();
@@ -399,12 +516,20 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QWidget::keyPressEvent(event);
-        return;
     }
+}
+
+void DesignSurface::arrowKey(QKeyEvent* event, QPoint direction) {
+    // A key held down repeats; the whole run is one step to undo.
+    const int key = event->key() | static_cast<int>(event->modifiers());
+    if (!event->isAutoRepeat() || key != m_repeatedKey)
+        m_keyGesture = m_editor.beginGesture();
+    m_repeatedKey = key;
+    const int step = event->modifiers() & Qt::ShiftModifier ? FineStep : m_gridStep;
     if (event->modifiers() & Qt::ControlModifier)
-        m_editor.resizeSelection(delta);
+        m_editor.resizeSelection(direction * step, m_keyGesture);
     else
-        m_editor.moveSelection(delta);
+        m_editor.moveSelection(direction * step, m_keyGesture);
 }
 
 } // namespace plataforma::relatorio

@@ -29,11 +29,23 @@ public:
 
     QSize sizeHint() const override;
 
-    // Arrow keys move the selection by this much, with Shift by a tenth of it; with Ctrl they
-    // resize it instead. Thousandths of a millimetre.
-    static constexpr int KeyStep = 1000;
-    // Dragging moves and resizes in steps of this much.
-    static constexpr int DragStep = 100;
+    // The grid that drags stick to, and that arrow keys step along: one of gridSteps, in
+    // thousandths of a millimetre. Without snapping, drags go by FineStep and stick to
+    // nothing; Alt held while dragging does the same.
+    void setGrid(int step, bool snapping);
+    int gridStep() const { return m_gridStep; }
+    bool snapping() const { return m_snapping; }
+    // The band the operator last pressed in, where pasted controls go.
+    std::optional<BandKind> currentBand() const { return m_currentBand; }
+    // The guide lines shown while a drag sticks to another control's edge, in thousandths of a
+    // millimetre in the band being dragged in.
+    std::optional<int> verticalGuide() const { return m_guideX; }
+    std::optional<int> horizontalGuide() const { return m_guideY; }
+
+    // Arrow keys with Shift move or resize by this much, and so does dragging without snapping.
+    static constexpr int FineStep = 100;
+    // How close, in pixels, an edge must come to another to stick to it.
+    static constexpr double SnapDistance = 5;
 
 signals:
     // The sheet's geometry changed: a new layout, a zoom.
@@ -66,10 +78,22 @@ private:
     bool grabHandle(QPointF point);
     // Starts whatever else a press on the sheet begins; adding (Shift) adds to the selection.
     void pressOnSheet(QPointF point, bool adding);
-    void drag(QPointF point);
+    void drag(QPointF point, Qt::KeyboardModifiers modifiers);
     void finishDrag(QPointF point, Qt::KeyboardModifiers modifiers);
-    void resizeTo(QPointF point);
+    void moveTo(QPointF travel, bool snap);
+    void resizeTo(QPointF point, bool snap);
+    // How far the dragged handle has gone, stuck to the grid and to other controls' edges.
+    QPoint handleTravel(QPointF point, bool snap);
+    // Whether a drag with these keys held sticks to the grid and to other controls.
+    bool snapsWith(Qt::KeyboardModifiers modifiers) const;
     int snapped(double pixels) const;
+    // The height a band bar dragged so far gives its band.
+    int heightAt(double travel, bool snap) const;
+    // The unselected controls of the band, which a drag in it sticks to.
+    std::vector<MmBox> othersIn(BandKind band) const;
+    void paintGrid(QPainter& painter, const DesignSheet::BandRow& row);
+    void paintGuides(QPainter& painter);
+    void arrowKey(QKeyEvent* event, QPoint direction);
     QRectF dragRect(QPointF point) const { return QRectF(m_pressPoint, point).normalized(); }
 
     LayoutEditor& m_editor;
@@ -86,8 +110,17 @@ private:
     QString m_resized;              // the control a handle resizes
     DesignSheet::Handle m_handle{}; // the handle it drags
     MmBox m_startBox;               // its box when the drag began
-    BandKind m_band{};              // the band whose height is dragged
+    BandKind m_band{};              // the band whose height is dragged, or the band moved in
     int m_startHeight = 0;          // its height when the drag began
+    MmBox m_startBounds;            // the moved selection's bounds in that band at the start
+
+    int m_gridStep = 1000;
+    bool m_snapping = true;
+    std::optional<BandKind> m_currentBand;
+    std::optional<int> m_guideX;
+    std::optional<int> m_guideY;
+    int m_repeatedKey = 0; // the arrow key whose auto-repeat folds into one step
+    quint64 m_keyGesture = 0;
 };
 
 } // namespace plataforma::relatorio

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
+#include <vector>
 
 namespace plataforma::relatorio {
 
@@ -82,6 +83,57 @@ QIcon selectionIcon() {
         p.setBrush(Ink);
         p.drawPolygon(QPolygonF({QPointF(7, 3), QPointF(7, 19), QPointF(11, 15), QPointF(14, 21),
                                  QPointF(16, 20), QPointF(13, 14), QPointF(18, 14)}));
+    });
+}
+
+namespace {
+
+// An arrangement's picture: the boxes as they end up, and the line they meet on.
+struct ArrangementPicture {
+    std::vector<QRectF> boxes;
+    QLineF guide;
+};
+
+ArrangementPicture pictureOf(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::AlignLeft:
+        return {{{5, 5, 14, 5}, {5, 14, 8, 5}}, {4, 2, 4, 22}};
+    case Arrangement::AlignRight:
+        return {{{5, 5, 14, 5}, {11, 14, 8, 5}}, {20, 2, 20, 22}};
+    case Arrangement::AlignTop:
+        return {{{5, 5, 5, 14}, {14, 5, 5, 8}}, {2, 4, 22, 4}};
+    case Arrangement::AlignBottom:
+        return {{{5, 5, 5, 14}, {14, 11, 5, 8}}, {2, 20, 22, 20}};
+    case Arrangement::AlignHorizontalCentres:
+        return {{{5, 5, 14, 5}, {8, 14, 8, 5}}, {12, 2, 12, 22}};
+    case Arrangement::AlignVerticalCentres:
+        return {{{5, 5, 5, 14}, {14, 8, 5, 8}}, {2, 12, 22, 12}};
+    case Arrangement::SameWidth:
+        return {{{5, 5, 14, 5}, {5, 14, 14, 5}}, {5, 22, 19, 22}};
+    case Arrangement::SameHeight:
+        return {{{5, 5, 5, 14}, {14, 5, 5, 14}}, {22, 5, 22, 19}};
+    case Arrangement::DistributeHorizontally:
+        return {{{3, 7, 4, 10}, {10, 7, 4, 10}, {17, 7, 4, 10}}, {2, 20, 22, 20}};
+    case Arrangement::DistributeVertically:
+        return {{{7, 3, 10, 4}, {7, 10, 10, 4}, {7, 17, 10, 4}}, {20, 2, 20, 22}};
+    case Arrangement::CentreInLabel:
+        return {{{8, 9, 8, 6}}, {}};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QIcon arrangementIcon(Arrangement arrangement) {
+    return drawn([arrangement](QPainter& p) {
+        const ArrangementPicture picture = pictureOf(arrangement);
+        if (arrangement == Arrangement::CentreInLabel)
+            p.drawRoundedRect(QRectF(2.5, 3.5, 19, 17), 3, 3);
+        for (const QRectF& box : picture.boxes)
+            p.fillRect(box, Ink);
+        p.setPen(QPen(QColor(0xE0, 0x1E, 0x8C), 1.5));
+        if (!picture.guide.isNull())
+            p.drawLine(picture.guide);
     });
 }
 

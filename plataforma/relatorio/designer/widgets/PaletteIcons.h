@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plataforma/relatorio/Control.h"
+#include "plataforma/relatorio/designer/Arrangement.h"
 
 #include <QIcon>
 
@@ -11,5 +12,7 @@ namespace plataforma::relatorio {
 QIcon paletteIcon(ControlKind kind);
 // The palette's selection arrow.
 QIcon selectionIcon();
+// Boxes lined up along a guide, for the alignment tool bar.
+QIcon arrangementIcon(Arrangement arrangement);
 
 } // namespace plataforma::relatorio

@@ -13,6 +13,7 @@
 #include "plataforma/relatorio/designer/widgets/ControlPanel.h"
 #include "plataforma/relatorio/designer/widgets/DesignArea.h"
 #include "plataforma/relatorio/designer/widgets/DesignSurface.h"
+#include "plataforma/relatorio/designer/widgets/EditActions.h"
 #include "plataforma/relatorio/designer/widgets/PaletteIcons.h"
 #include "plataforma/relatorio/designer/widgets/PreviewPane.h"
 #include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
@@ -252,6 +253,8 @@ void ReportDesigner::buildMenus() {
     edit->addAction(m_backAction);
     edit->addSeparator();
     edit->addAction(m_selectAllAction);
+    edit->addSeparator();
+    m_editActions->addToMenu(edit);
     layout()->setMenuBar(menuBar);
 }
 
@@ -259,7 +262,9 @@ QWidget* ReportDesigner::buildDesignPage() {
     auto* page = new QWidget;
     page->setObjectName(u"tshDesign"_s);
     m_surface = new DesignSurface(m_editor);
+    m_editActions = new EditActions(m_editor, *m_surface, m_settings, this);
     m_surface->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_surface->addActions(m_editActions->clipboardActions());
     m_surface->addActions({m_deleteAction, m_frontAction, m_backAction, m_selectAllAction});
     connect(m_surface, &DesignSurface::controlAdded, this, &ReportDesigner::controlAdded);
     connect(m_surface, &DesignSurface::controlActivated, this,
@@ -304,6 +309,7 @@ QWidget* ReportDesigner::buildDesignPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolBar);
+    layout->addWidget(m_editActions->buildToolBar(page));
     layout->addWidget(splitter, 1);
     return page;
 }
@@ -344,7 +350,7 @@ QWidget* ReportDesigner::buildProperties() {
 }
 
 void ReportDesigner::showPointer(std::optional<BandKind> band, QPoint at) {
-    const Units units = m_report.units();
+    const Units units = m_editor.displayUnits();
     m_positionLabel->setText(band ? u"%1: %2 × %3"_s.arg(bandDisplayName(*band),
                                                          formatLength(at.x(), units),
                                                          formatLength(at.y(), units))
@@ -506,6 +512,7 @@ void ReportDesigner::updateEditActions() {
     for (QAction* action : {m_deleteAction, m_frontAction, m_backAction})
         action->setEnabled(selected);
     m_selectAllAction->setEnabled(designing);
+    m_editActions->setDesigning(designing);
 }
 
 void ReportDesigner::selectionChanged() {

@@ -23,6 +23,7 @@ namespace plataforma::relatorio {
 
 class ControlPanel;
 class DesignSurface;
+class EditActions;
 class PreviewPane;
 class Report;
 class ReportPanel;
@@ -153,6 +154,7 @@ private:
 
     QTabWidget* m_pages;
     DesignSurface* m_surface;
+    EditActions* m_editActions;
     QStackedWidget* m_properties;
     ControlPanel* m_controlPanel;
     ReportPanel* m_reportPanel;

@@ -73,6 +73,7 @@ ReportPanel::ReportPanel(LayoutEditor& editor, QWidget* parent)
     buildColumns();
     buildBands();
     connect(&m_editor, &LayoutEditor::layoutChanged, this, &ReportPanel::refresh);
+    connect(&m_editor, &LayoutEditor::displayUnitsChanged, this, &ReportPanel::refresh);
     refresh();
 }
 
@@ -90,7 +91,7 @@ QDoubleSpinBox* ReportPanel::lengthBox(const QString& objectName, const QString&
                                        const std::function<void(int)>& commit) {
     auto* box = named(new LengthSpinBox(this), objectName);
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, commit](double value) {
-        commit(toThousandths(static_cast<float>(value), m_editor.report().units()));
+        commit(toThousandths(static_cast<float>(value), m_editor.displayUnits()));
     });
     m_form->addRow(label, box);
     m_lengths.emplace_back(box, std::move(get));
@@ -203,8 +204,8 @@ void ReportPanel::refresh() {
     for (QWidget* child : findChildren<QWidget*>())
         quiet.emplace_back(child);
     Report& report = m_editor.report();
-    const Units units = report.units();
-    m_units->setCurrentIndex(static_cast<int>(units));
+    m_units->setCurrentIndex(static_cast<int>(report.units()));
+    const Units units = m_editor.displayUnits();
     PrinterSetup setup = report.printerSetup();
     const PaperSize* paper = matchPaper(setup.mmPaperWidth(), setup.mmPaperHeight());
     m_paper->setCurrentIndex(paper ? static_cast<int>(paper - standardPapers().data())
@@ -223,7 +224,7 @@ void ReportPanel::refresh() {
 }
 
 void ReportPanel::refreshLengths(Report& report) {
-    const Units units = report.units();
+    const Units units = m_editor.displayUnits();
     const UnitDisplay display = unitDisplay(units);
     for (const auto& [box, get] : m_lengths) {
         box->setDecimals(display.decimals);
@@ -280,13 +281,13 @@ void ReportPanel::setColumns(int columns) {
 void ReportPanel::setColumnPositions() {
     Report& report = m_editor.report();
     const std::optional<std::vector<int>> positions =
-        readPositions(m_positions->text(), report.units());
+        readPositions(m_positions->text(), m_editor.displayUnits());
     if (!positions ||
         (!positions->empty() && static_cast<int>(positions->size()) != report.columns())) {
         emit rejected(
             u"Informe uma posição para cada uma das %1 colunas, separadas por \";\"."_s.arg(
                 report.columns()));
-        m_positions->setText(positionsText(report.columnPositions(), report.units()));
+        m_positions->setText(positionsText(report.columnPositions(), m_editor.displayUnits()));
         return;
     }
     edit(u"Posições das colunas"_s, u"ColumnPositions"_s,
