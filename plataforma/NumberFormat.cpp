@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -169,9 +170,8 @@ public:
           m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
     QString write(const QString& section, bool withSign) {
-        m_out.reserve(section.size() + 2 * m_integerLength + m_decimals + 1);
         if (withSign)
-            m_out += u'-';
+            m_out.append(u'-');
         bool afterPoint = false;
         int integerPlace = 0;
         int decimalPlace = 0;
@@ -181,27 +181,29 @@ public:
                 if (c == quote)
                     quote = QChar();
                 else
-                    m_out += c;
+                    m_out.append(c.unicode());
             } else if (c == u'\'' || c == u'"') {
                 quote = c;
             } else if ((c == u'0' || c == u'#') && !afterPoint) {
                 writeIntegerPlace(integerPlace++);
             } else if (c == u'0' || c == u'#') {
                 if (decimalPlace < m_decimals)
-                    m_out += QLatin1Char(m_value.digitAt(m_value.pointPosition + decimalPlace));
+                    m_out.append(digit(m_value.pointPosition + decimalPlace));
                 ++decimalPlace;
             } else if (c == u'.') {
                 if (!afterPoint)
                     writePoint();
                 afterPoint = true;
             } else if (c != u',') {
-                m_out += c;
+                m_out.append(c.unicode());
             }
         }
-        return m_out;
+        return QString(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
     }
 
 private:
+    char16_t digit(int index) const { return static_cast<char16_t>(m_value.digitAt(index)); }
+
     // Place k, counted from the left, stands for the digit at position
     // integerPlaces - 1 - k counted from the units; the first place also takes
     // every digit that no place was left for.
@@ -212,25 +214,27 @@ private:
             if (p >= m_integerLength)
                 continue;
             const int index = m_value.pointPosition - 1 - p;
-            m_out += QLatin1Char(m_value.digitAt(index));
+            m_out.append(digit(index));
             if (m_places.grouping && p > 0 && p % 3 == 0)
-                m_out += ThousandsSeparator;
+                m_out.append(ThousandsSeparator.unicode());
         }
     }
 
     void writePoint() {
         if (m_places.integer == 0)
             for (int p = m_integerLength - 1; p >= 0; --p)
-                m_out += QLatin1Char(m_value.digitAt(m_value.pointPosition - 1 - p));
+                m_out.append(digit(m_value.pointPosition - 1 - p));
         if (m_decimals > 0)
-            m_out += DecimalSeparator;
+            m_out.append(DecimalSeparator.unicode());
     }
 
     const Places& m_places;
     const Decimal& m_value;
     int m_integerLength;
     int m_decimals;
-    QString m_out;
+    // Built in place and made a string once: appending to a string goes through a call a
+    // character.
+    QVarLengthArray<char16_t, 64> m_out;
 };
 
 QString formatDecimal(const QStringList& sections, const QList<Places>& places, Decimal value) {
