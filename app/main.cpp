@@ -1,4 +1,6 @@
+#include "MedidaDeInicio.h"
 #include "TFEtiquet.h"
+#include "plataforma/AllocatorTuning.h"
 #include "plataforma/Application.h"
 #include "plataforma/FatalError.h"
 
@@ -30,6 +32,7 @@ int iniciar(int argc, char** argv) {
     // the window is built, nothing is shown, and the answer is success.
     if (palavraDeInicio(QCoreApplication::arguments()) == QLatin1String("SELPRODLISTA"))
         return 0;
+    medirInicioSePedido(FEtiquet);
     FEtiquet.show();
     // A template file opened from the file manager goes straight to the designer, once the
     // main window is up behind it.
@@ -42,6 +45,7 @@ int iniciar(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::keepFreedMemoryForReuse();
     // What is thrown before the event loop runs, or as the window closes, has no box to go to.
     try {
         return iniciar(argc, argv);

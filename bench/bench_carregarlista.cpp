@@ -6,6 +6,7 @@
 // Sizes run in the order given; give them ascending, so that each peak is the
 // one of its own size.
 
+#include "ListaDeProdutos.h"
 #include "lista/CarregarLista.h"
 #include "lista/TabelaProdutos.h"
 
@@ -18,28 +19,9 @@
 
 namespace {
 
-// Lines that look like a pharmacy's export: accented descriptions, dots as
-// decimal points, some promotions with a date and some without.
-void gerarLista(const QString& caminho, int linhas) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        qFatal("cannot create %s", qPrintable(caminho));
-    arquivo.write("CODIGO;DESCRICAO;FABRICANTE;BARRAS;PRECO;PRECO_DESC;PRECO_PROMO;DESCONTO;"
-                  "QTDE;VALIDADE\r\n");
-    QByteArray linha;
-    for (int i = 1; i <= linhas; ++i) {
-        linha = QByteArray::number(i) +
-                ";Analg\xe9sico s\xf3"
-                "dico " +
-                QByteArray::number(i % 997) + "mg cx.20 comprimidos;Laborat\xf3rio Exemplo " +
-                QByteArray::number(i % 31) + ";789" + QByteArray::number(1000000000 + i) + ";" +
-                QByteArray::number(i % 500) + ".90;" + QByteArray::number(i % 450) + ".75;" +
-                (i % 3 == 0 ? QByteArray::number(i % 400) + ".49" : QByteArray()) + ";" +
-                QByteArray::number(i % 15) + ";" + QByteArray::number(1 + i % 4) + ";" +
-                (i % 3 == 0 ? QByteArray("31/12/2030") : QByteArray()) + "\r\n";
-        arquivo.write(linha);
-    }
-}
+// The peak of memory that a list of a million products may take.
+constexpr int ProdutosDaMeta = 1000000;
+constexpr int MetaDePicoMb = 300;
 
 // Processor time of this process so far, which other processes on a busy
 // machine do not inflate as they do the wall-clock time.
@@ -75,6 +57,11 @@ bool medir(int linhas) {
                 "%.1f MB/s, pico de memoria %.1f MB\n",
                 MemTable2.rowCount(), megabytes, segundos, cpu, MemTable2.rowCount() / segundos,
                 megabytes / segundos, static_cast<double>(uso.ru_maxrss) / 1024);
+    if (linhas == ProdutosDaMeta) {
+        const double pico = static_cast<double>(uso.ru_maxrss) / 1024;
+        std::printf("pico de memoria com %d produtos: %.1f MB  meta <= %d MB  %s\n", linhas, pico,
+                    MetaDePicoMb, pico <= MetaDePicoMb ? "atingida" : "nao atingida");
+    }
     return MemTable2.rowCount() == linhas;
 }
 

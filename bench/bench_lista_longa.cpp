@@ -4,14 +4,12 @@
 //
 // Usage: bench_lista_longa [MEGABYTES...]   (50 100 200 by default)
 
+#include "Processo.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,36 +29,6 @@ void gerar(const QString& caminho, qint64 megabytes, bool soCabecalho) {
     arquivo.write(soCabecalho ? "\r\n" : ";Lab;789;12.50;0;0;0;2;\r\n");
 }
 
-struct Medida {
-    double segundos = 0;
-    long picoKb = 0;
-    int status = -1;
-};
-
-// The run's own figures, taken from the kernel when the child ends.
-Medida executar(const char* programa, const QString& arquivo) {
-    const QByteArray caminho = QFile::encodeName(arquivo);
-    // The child would write again what this process has not written yet.
-    std::fflush(stdout);
-    QElapsedTimer relogio;
-    relogio.start();
-    const pid_t filho = fork();
-    if (filho == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(programa, programa, "lista", caminho.constData(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    Medida medida;
-    rusage uso{};
-    int status = 0;
-    if (filho < 0 || wait4(filho, &status, 0, &uso) != filho)
-        return medida;
-    medida.segundos = relogio.nsecsElapsed() / 1e9;
-    medida.picoKb = uso.ru_maxrss;
-    medida.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return medida;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +44,7 @@ int main(int argc, char** argv) {
         for (const qint64 megabytes : tamanhos) {
             const QString caminho = pasta.filePath(QStringLiteral("lista.csv"));
             gerar(caminho, megabytes, soCabecalho);
-            const Medida m = executar(ETIQUETAS_CLI, caminho);
+            const Medida m = executar({ETIQUETAS_CLI, "lista", QFile::encodeName(caminho)});
             QFile::remove(caminho);
             std::printf("%-16s %4lld MB: %7.2f s  %.4f s/MB  pico %6.1f MB%s\n",
                         soCabecalho ? "cabecalho" : "linha de produto", megabytes, m.segundos,

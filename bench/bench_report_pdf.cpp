@@ -1,7 +1,10 @@
 // Prints label batches of two built-in gondola templates to PDF the way the label program does, and
-// shows labels per second, PDF bytes per page and the process's peak memory.
+// shows labels per second, PDF bytes per page and the process's peak memory; then the processor
+// time per label of template 9 at 10,000 and 100,000 labels of distinct products, against the
+// goal for each.
 
 #include "modelos/SalvarModelo.h"
+#include "plataforma/AllocatorTuning.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PdfOutput.h"
@@ -23,6 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Labels = 10000;
+constexpr int LargestBatch = 100000;
 const QString PipelineName = u"Selecionados"_s;
 
 QString ean(int product) {
@@ -34,13 +38,13 @@ QString ean(int product) {
 }
 
 // A label batch: each product's copies next to each other.
-void fill(plataforma::MemTable& table, int copies) {
+void fill(plataforma::MemTable& table, int copies, int labels = Labels) {
     static const char* const names[] = {
         "DIPIRONA SODICA 500MG 10 COMPRIMIDOS", "PARACETAMOL 750MG", "SHAMPOO ANTICASPA 200ML",
         "VITAMINA C EFERVESCENTE 1G 10 COMPRIMIDOS", "ESCOVA DENTAL MACIA"};
     table.close();
     table.open();
-    for (int i = 0; i < Labels; ++i) {
+    for (int i = 0; i < labels; ++i) {
         const int product = i / copies;
         table.append();
         table.setString("CBARRAS", ean(product));
@@ -65,18 +69,18 @@ double cpuSeconds() {
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// The best of three runs: other work on the machine only ever slows a run down. Processor time
+// The best of some runs: other work on the machine only ever slows a run down. Processor time
 // shows the engine's own cost when the machine is busy with something else.
-Figures measure(Report& report, const QString& path) {
+Figures measure(Report& report, const QString& path, int labels = Labels, int runs = 3) {
     Figures best;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = cpuSeconds();
         const RunSummary summary = writePdf(report, path);
         const double cpu = cpuSeconds() - cpuStart;
-        best.perSecond = std::max(best.perSecond, Labels / (timer.nsecsElapsed() / 1e9));
-        best.perCpuSecond = std::max(best.perCpuSecond, Labels / cpu);
+        best.perSecond = std::max(best.perSecond, labels / (timer.nsecsElapsed() / 1e9));
+        best.perCpuSecond = std::max(best.perCpuSecond, labels / cpu);
         best.pages = summary.pages;
         best.bytesPerPage = double(QFileInfo(path).size()) / summary.pages;
     }
@@ -89,9 +93,26 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
+// Processor milliseconds per label of a batch of distinct products, each label with its own bar
+// code, so that no cache spares any work; one run at the largest size, which takes seconds.
+void printGoals(Report& report, plataforma::MemTable& table, const QString& path) {
+    const std::pair<int, double> goals[] = {{Labels, 0.038}, {LargestBatch, 0.052}};
+    std::printf("\n%-34s %12s %8s %8s\n", "template 9, distinct products", "CPU ms/label", "CPU s",
+                "goal");
+    for (const auto& [labels, goal] : goals) {
+        fill(table, 1, labels);
+        const Figures figures = measure(report, path, labels, labels > Labels ? 1 : 3);
+        const double perLabel = 1000 / figures.perCpuSecond;
+        std::printf("%-34s %12.4f %8.2f %8s  %s\n", qPrintable(u"%1 labels"_s.arg(labels)),
+                    perLabel, perLabel * labels / 1000, qPrintable(u"<= %1"_s.arg(goal)),
+                    perLabel <= goal ? "met" : "not met");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    plataforma::keepFreedMemoryForReuse();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     plataforma::MemTable table;
@@ -107,13 +128,9 @@ int main(int argc, char** argv) {
     // The built-in templates 9 (three columns of eight gondola labels: frame, description,
     // price, EAN-13) and 20 (seven columns of eighteen: description, price, EAN-13), as the
     // operator opens them after exporting them.
-    const std::pair<const char*, int> layouts[] = {{"3 x 8 A4", 9}, {"7 x 18 A4", 20}};
-    std::printf("%-10s %-22s %10s %14s %6s %11s\n", "layout", "batch", "labels/s", "labels/CPU s",
-                "pages", "bytes/page");
-    for (const auto& [name, id] : layouts) {
+    const auto open = [&](Report& report, int id) {
         const QString file = dir.filePath(u"modelo.rtm"_s);
         modelos::SalvarModelo(id, file);
-        Report report;
         report.loadFromFile(file);
         report.setPipelines(&pipelines);
         // As the label program has it, so that every label's prices are checked too.
@@ -121,9 +138,17 @@ int main(int argc, char** argv) {
                               .descriptionField = u"CDESCRICAO"_s,
                               .priceFields = {u"CPRECO"_s, u"CPRECOPRAT"_s},
                               .noPrice = Money::fromUnits(99999999900)});
+    };
+    const QString pdf = dir.filePath(u"etiquetas.pdf"_s);
+    const std::pair<const char*, int> layouts[] = {{"3 x 8 A4", 9}, {"7 x 18 A4", 20}};
+    std::printf("%-10s %-22s %10s %14s %6s %11s\n", "layout", "batch", "labels/s", "labels/CPU s",
+                "pages", "bytes/page");
+    for (const auto& [name, id] : layouts) {
+        Report report;
+        open(report, id);
         for (int copies : {1, 5, 100}) {
             fill(table, copies);
-            const Figures figures = measure(report, dir.filePath(u"etiquetas.pdf"_s));
+            const Figures figures = measure(report, pdf);
             const QString batch = u"%1 products x %2"_s.arg(Labels / copies).arg(copies);
             std::printf("%-10s %-22s %10.0f %14.0f %6d %11.0f\n", name, qPrintable(batch),
                         figures.perSecond, figures.perCpuSecond, figures.pages,
@@ -131,5 +156,9 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("peak memory: %.1f MB\n", peakKilobytes() / 1024.0);
+    Report gondola;
+    open(gondola, 9);
+    printGoals(gondola, table, pdf);
+    std::printf("peak memory with %d labels: %.1f MB\n", LargestBatch, peakKilobytes() / 1024.0);
     return 0;
 }

@@ -8,20 +8,31 @@
 #include "lista/ColunasProdutos.h"
 #include "lista/TabelaProdutos.h"
 
+#include <array>
+
 namespace {
 
 using plataforma::MemTable;
 
+// What follows the cell of column i: a TAB, or the end of the line after the last column.
+QChar separador(std::size_t i) {
+    return i + 1 < lista::ColunasProdutos.size() ? u'\t' : u'\n';
+}
+
 QString tabelaComoTexto(const MemTable& MemTable2) {
-    QStringList celulas;
-    for (const lista::ColunaProduto& coluna : lista::ColunasProdutos)
-        celulas << coluna.titulo.toString();
-    QString texto = celulas.join(u'\t') + u'\n';
+    QString texto;
+    std::array<int, lista::ColunasProdutos.size()> campos{};
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const lista::ColunaProduto& coluna = lista::ColunasProdutos[i];
+        texto += coluna.titulo;
+        texto += separador(i);
+        campos[i] = MemTable2.fieldIndex(coluna.campo);
+    }
     for (int linha = 0; linha < MemTable2.rowCount(); ++linha) {
-        celulas.clear();
-        for (const lista::ColunaProduto& coluna : lista::ColunasProdutos)
-            celulas << MemTable2.displayText(linha, MemTable2.fieldIndex(coluna.campo));
-        texto += celulas.join(u'\t') + u'\n';
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            texto += MemTable2.displayText(linha, campos[i]);
+            texto += separador(i);
+        }
     }
     return texto;
 }

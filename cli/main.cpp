@@ -2,6 +2,7 @@
 #include "cli/Comandos.h"
 #include "cli/Saida.h"
 #include "cli/TextoDeAjuda.h"
+#include "plataforma/AllocatorTuning.h"
 #include "plataforma/FatalError.h"
 
 #include <QGuiApplication>
@@ -65,6 +66,7 @@ void filtrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 } // namespace
 
 int main(int argc, char* argv[]) {
+    plataforma::keepFreedMemoryForReuse();
     // Labels are drawn with the system's fonts, which only a GUI application reaches; the
     // command line never shows a window, so it needs no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

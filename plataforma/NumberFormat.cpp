@@ -1,8 +1,10 @@
 #include "NumberFormat.h"
 
+#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace plataforma {
@@ -13,61 +15,66 @@ constexpr QChar ThousandsSeparator = u'.';
 constexpr QChar DecimalSeparator = u',';
 
 // A decimal number: value = 0.digits x 10^pointPosition, sign apart. Digits
-// carry no leading or trailing zeros; zero has no digits.
+// carry no leading or trailing zeros; zero has no digits. Kept in place, as
+// the display of a table formats every number of every row.
 struct Decimal {
     bool negative = false;
-    QByteArray digits;
+    // A 64-bit magnitude has 20 digits; rounding may add one in front.
+    std::array<char, 24> digits{};
+    int length = 0;
     int pointPosition = 0;
 
-    bool isZero() const { return digits.isEmpty(); }
+    bool isZero() const { return length == 0; }
 
     void trim() {
-        qsizetype lead = 0;
-        while (lead < digits.size() && digits[lead] == '0')
+        int lead = 0;
+        while (lead < length && digits[lead] == '0')
             ++lead;
-        digits.remove(0, lead);
-        pointPosition -= static_cast<int>(lead);
-        while (digits.endsWith('0'))
-            digits.chop(1);
-        if (digits.isEmpty())
+        std::memmove(digits.data(), digits.data() + lead, static_cast<std::size_t>(length - lead));
+        length -= lead;
+        pointPosition -= lead;
+        while (length > 0 && digits[length - 1] == '0')
+            --length;
+        if (length == 0)
             pointPosition = 0;
     }
 
     // Half away from zero.
     void roundTo(int decimals) {
         const int keep = pointPosition + decimals;
-        if (keep >= digits.size())
+        if (keep >= length)
             return;
         const bool up = keep >= 0 && digits[keep] >= '5';
-        digits.truncate(std::max(keep, 0));
+        length = std::max(keep, 0);
         if (up) {
-            qsizetype i = digits.size() - 1;
+            int i = length - 1;
             while (i >= 0 && digits[i] == '9')
                 digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
-                digits.prepend('1');
+                std::memmove(digits.data() + 1, digits.data(), static_cast<std::size_t>(length));
+                digits[0] = '1';
+                ++length;
                 ++pointPosition;
             }
         }
         trim();
     }
 
-    char digitAt(int index) const {
-        return index >= 0 && index < digits.size() ? digits[index] : '0';
-    }
+    char digitAt(int index) const { return index >= 0 && index < length ? digits[index] : '0'; }
     int integerLength() const { return std::max(pointPosition, 0); }
-    int decimalLength() const {
-        return std::max(static_cast<int>(digits.size()) - pointPosition, 0);
-    }
+    int decimalLength() const { return std::max(length - pointPosition, 0); }
 };
 
 Decimal decimalOf(quint64 magnitude, bool negative, int scale) {
     Decimal d;
     d.negative = negative;
-    d.digits = QByteArray::number(magnitude);
-    d.pointPosition = static_cast<int>(d.digits.size()) - scale;
+    const auto [end, error] =
+        std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), magnitude);
+    Q_ASSERT(error == std::errc());
+    d.length = static_cast<int>(end - d.digits.data());
+    d.pointPosition = d.length - scale;
     d.trim();
     return d;
 }
@@ -81,7 +88,10 @@ Decimal decimalOf(double value) {
     const qsizetype e = written.indexOf('e');
     Decimal d;
     d.negative = std::signbit(value);
-    d.digits = written.first(e).toByteArray().replace(".", "");
+    for (const char c : written.first(e)) {
+        if (c != '.')
+            d.digits[d.length++] = c;
+    }
     d.pointPosition = written.sliced(e + 1).toInt() + 1;
     d.trim();
     return d;
@@ -118,55 +128,50 @@ QStringList splitSections(const QString& pattern) {
     return sections;
 }
 
-// The digit places of one section, counted once before formatting.
-struct Layout {
-    int integerPlaces = 0;
-    int decimalPlaces = 0;
-    int minimumInteger = 0;
-    int minimumDecimals = 0;
-    bool grouping = false;
+using Places = NumberFormat::Places;
 
-    explicit Layout(const QString& section) {
-        bool afterPoint = false;
-        int firstIntegerZero = -1;
-        QChar quote;
-        for (QChar c : section) {
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == u'\'' || c == u'"') {
-                quote = c;
-            } else if (c == u'0' || c == u'#') {
-                if (afterPoint) {
-                    ++decimalPlaces;
-                    if (c == u'0')
-                        minimumDecimals = decimalPlaces;
-                } else {
-                    if (c == u'0' && firstIntegerZero < 0)
-                        firstIntegerZero = integerPlaces;
-                    ++integerPlaces;
-                }
-            } else if (c == u'.') {
-                afterPoint = true;
-            } else if (c == u',') {
-                grouping = true;
+Places placesOf(const QString& section) {
+    Places places;
+    bool afterPoint = false;
+    int firstIntegerZero = -1;
+    QChar quote;
+    for (QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'0' || c == u'#') {
+            if (afterPoint) {
+                ++places.decimal;
+                if (c == u'0')
+                    places.minimumDecimals = places.decimal;
+            } else {
+                if (c == u'0' && firstIntegerZero < 0)
+                    firstIntegerZero = places.integer;
+                ++places.integer;
             }
+        } else if (c == u'.') {
+            afterPoint = true;
+        } else if (c == u',') {
+            places.grouping = true;
         }
-        if (firstIntegerZero >= 0)
-            minimumInteger = integerPlaces - firstIntegerZero;
     }
-};
+    if (firstIntegerZero >= 0)
+        places.minimumInteger = places.integer - firstIntegerZero;
+    return places;
+}
 
 class SectionWriter {
 public:
-    SectionWriter(const Layout& layout, const Decimal& value)
-        : m_layout(layout), m_value(value),
-          m_integerLength(std::max(value.integerLength(), layout.minimumInteger)),
-          m_decimals(std::max(value.decimalLength(), layout.minimumDecimals)) {}
+    SectionWriter(const Places& places, const Decimal& value)
+        : m_places(places), m_value(value),
+          m_integerLength(std::max(value.integerLength(), places.minimumInteger)),
+          m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
     QString write(const QString& section, bool withSign) {
         if (withSign)
-            m_out += u'-';
+            m_out.append(u'-');
         bool afterPoint = false;
         int integerPlace = 0;
         int decimalPlace = 0;
@@ -176,59 +181,63 @@ public:
                 if (c == quote)
                     quote = QChar();
                 else
-                    m_out += c;
+                    m_out.append(c.unicode());
             } else if (c == u'\'' || c == u'"') {
                 quote = c;
             } else if ((c == u'0' || c == u'#') && !afterPoint) {
                 writeIntegerPlace(integerPlace++);
             } else if (c == u'0' || c == u'#') {
                 if (decimalPlace < m_decimals)
-                    m_out += QLatin1Char(m_value.digitAt(m_value.pointPosition + decimalPlace));
+                    m_out.append(digit(m_value.pointPosition + decimalPlace));
                 ++decimalPlace;
             } else if (c == u'.') {
                 if (!afterPoint)
                     writePoint();
                 afterPoint = true;
             } else if (c != u',') {
-                m_out += c;
+                m_out.append(c.unicode());
             }
         }
-        return m_out;
+        return QString(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
     }
 
 private:
+    char16_t digit(int index) const { return static_cast<char16_t>(m_value.digitAt(index)); }
+
     // Place k, counted from the left, stands for the digit at position
     // integerPlaces - 1 - k counted from the units; the first place also takes
     // every digit that no place was left for.
     void writeIntegerPlace(int place) {
-        const int position = m_layout.integerPlaces - 1 - place;
+        const int position = m_places.integer - 1 - place;
         const int highest = place == 0 ? m_integerLength - 1 : position;
         for (int p = highest; p >= position; --p) {
             if (p >= m_integerLength)
                 continue;
             const int index = m_value.pointPosition - 1 - p;
-            m_out += QLatin1Char(m_value.digitAt(index));
-            if (m_layout.grouping && p > 0 && p % 3 == 0)
-                m_out += ThousandsSeparator;
+            m_out.append(digit(index));
+            if (m_places.grouping && p > 0 && p % 3 == 0)
+                m_out.append(ThousandsSeparator.unicode());
         }
     }
 
     void writePoint() {
-        if (m_layout.integerPlaces == 0)
+        if (m_places.integer == 0)
             for (int p = m_integerLength - 1; p >= 0; --p)
-                m_out += QLatin1Char(m_value.digitAt(m_value.pointPosition - 1 - p));
+                m_out.append(digit(m_value.pointPosition - 1 - p));
         if (m_decimals > 0)
-            m_out += DecimalSeparator;
+            m_out.append(DecimalSeparator.unicode());
     }
 
-    const Layout& m_layout;
+    const Places& m_places;
     const Decimal& m_value;
     int m_integerLength;
     int m_decimals;
-    QString m_out;
+    // Built in place and made a string once: appending to a string goes through a call a
+    // character.
+    QVarLengthArray<char16_t, 64> m_out;
 };
 
-QString formatDecimal(const QStringList& sections, Decimal value) {
+QString formatDecimal(const QStringList& sections, const QList<Places>& places, Decimal value) {
     auto sectionAt = [&](int i) {
         return i < sections.size() ? sections[i] : QString();
     };
@@ -237,32 +246,32 @@ QString formatDecimal(const QStringList& sections, Decimal value) {
         chosen = 2;
     else if (value.negative && !value.isZero() && !sectionAt(1).isEmpty())
         chosen = 1;
-    Layout layout(sections[chosen]);
-    value.roundTo(layout.decimalPlaces);
-    if (value.isZero() && chosen != 2 && !sectionAt(2).isEmpty()) {
+    value.roundTo(places[chosen].decimal);
+    if (value.isZero() && chosen != 2 && !sectionAt(2).isEmpty())
         chosen = 2;
-        layout = Layout(sections[chosen]);
-    }
     const bool withSign = chosen == 0 && value.negative && !value.isZero();
-    return SectionWriter(layout, value).write(sections[chosen], withSign);
+    return SectionWriter(places[chosen], value).write(sections[chosen], withSign);
 }
 
 } // namespace
 
 NumberFormat::NumberFormat(const QString& pattern)
-    : m_pattern(pattern), m_sections(splitSections(pattern)) {}
+    : m_pattern(pattern), m_sections(splitSections(pattern)) {
+    for (const QString& section : std::as_const(m_sections))
+        m_places.append(placesOf(section));
+}
 
 QString NumberFormat::format(Money value) const {
     const qint64 units = value.units();
     const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : units;
     const Decimal d = decimalOf(magnitude, units < 0, 4);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, d);
+    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
 }
 
 QString NumberFormat::format(qint64 value) const {
     const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
     const Decimal d = decimalOf(magnitude, value < 0, 0);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, d);
+    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
 }
 
 QString NumberFormat::format(double value) const {
@@ -271,7 +280,7 @@ QString NumberFormat::format(double value) const {
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     const Decimal d = decimalOf(value);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, d);
+    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
 }
 
 } // namespace plataforma

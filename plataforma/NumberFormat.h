@@ -31,9 +31,19 @@ public:
     // Taken at 15 significant digits, so 1.005 shows as 1,01 with "0.00".
     QString format(double value) const;
 
+    // The digit places of one section, counted once for every number formatted.
+    struct Places {
+        int integer = 0;
+        int decimal = 0;
+        int minimumInteger = 0;
+        int minimumDecimals = 0;
+        bool grouping = false;
+    };
+
 private:
     QString m_pattern;
     QStringList m_sections;
+    QList<Places> m_places; // one for each section
 };
 
 } // namespace plataforma

@@ -5,7 +5,6 @@
 
 #include <QHashFunctions>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -40,14 +39,6 @@ struct Caption {
     double anchor;
     int alignment; // libzint's: 0 centred on anchor, 1 starting at it, 2 ending at it
     double room;   // width it may take without touching a long bar or leaving the symbol
-};
-
-struct LaidOutCaption {
-    QList<QGlyphRun> glyphs;
-    double anchor;
-    int alignment;
-    double width; // in reference pixels
-    double ascent;
 };
 
 QString zintReason(int code) {
@@ -87,19 +78,6 @@ double captionRoom(double x, int alignment, const std::vector<Bar>& bars, double
     }
 }
 
-LaidOutCaption layOut(const Caption& caption, const QFont& font) {
-    QTextLayout layout(caption.text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    return {layout.glyphRuns(), caption.anchor, caption.alignment, line.naturalTextWidth(),
-            line.ascent()};
-}
-
 // Captions in the same font join one run: each run costs a text object of its own in a PDF.
 void appendGlyphs(QList<QGlyphRun>& runs, const QGlyphRun& run, QPointF offset) {
     QList<QPointF> positions = run.positions();
@@ -126,7 +104,8 @@ size_t qHash(const BarcodeRequest& request, size_t seed) noexcept {
 // Turns libzint's vector output, measured in modules, into our drawing in millimetres.
 class BarcodeBuilder {
 public:
-    BarcodeBuilder(const BarcodeRequest& request, const zint_vector& vector);
+    BarcodeBuilder(const BarcodeRequest& request, const zint_vector& vector,
+                   BarcodeCaptions& captions);
     Barcode build() &&;
 
 private:
@@ -136,10 +115,11 @@ private:
     void placeGlyphs(double baseline);
 
     const BarcodeRequest& m_request;
+    BarcodeCaptions& m_captionLayouts;
     double m_module; // millimetres, as drawn
     std::vector<Bar> m_bars;
     std::vector<Caption> m_captions;
-    std::vector<LaidOutCaption> m_laidOut;
+    std::vector<CaptionLayout> m_laidOut; // one for each of m_captions
     double m_normalHeight = 0;
     double m_scale = 0;      // millimetres per reference pixel of text
     double m_lineHeight = 0; // reference pixels
@@ -147,8 +127,9 @@ private:
     Barcode m_result;
 };
 
-BarcodeBuilder::BarcodeBuilder(const BarcodeRequest& request, const zint_vector& vector)
-    : m_request(request),
+BarcodeBuilder::BarcodeBuilder(const BarcodeRequest& request, const zint_vector& vector,
+                               BarcodeCaptions& captions)
+    : m_request(request), m_captionLayouts(captions),
       m_module(request.resolution > 0 ? wholeDots(request.moduleWidth, request.resolution)
                                       : request.moduleWidth) {
     for (const zint_vector_rect* r = vector.rectangles; r; r = r->next)
@@ -174,13 +155,14 @@ BarcodeBuilder::BarcodeBuilder(const BarcodeRequest& request, const zint_vector&
 void BarcodeBuilder::layOutCaptions() {
     QFont reference = m_request.font;
     reference.setPixelSize(referencePixelSize);
-    const QFontMetricsF metrics(reference);
-    m_lineHeight = metrics.ascent() + metrics.descent();
-    m_ascent = metrics.ascent();
+    m_captionLayouts.setFont(reference);
+    m_lineHeight = m_captionLayouts.lineHeight();
+    m_ascent = m_captionLayouts.ascent();
     const double nominal = m_request.font.pointSizeF() * 25.4 / 72 / referencePixelSize;
     double fit = std::min(1.0, m_request.boxSize.height() / 2 / (m_lineHeight * nominal));
     for (const Caption& caption : m_captions) {
-        LaidOutCaption laid = layOut(caption, reference);
+        // A copy: laying out the next caption may move the cached one.
+        CaptionLayout laid = m_captionLayouts.layout(caption.text);
         if (laid.width > 0)
             fit = std::min(fit, caption.room * m_module / (laid.width * nominal));
         m_laidOut.push_back(std::move(laid));
@@ -208,11 +190,13 @@ void BarcodeBuilder::insetOnDots() {
 
 void BarcodeBuilder::placeGlyphs(double baseline) {
     const double m = m_module;
-    for (LaidOutCaption& laid : m_laidOut) {
-        const double shift = laid.alignment == 1 ? 0 : laid.alignment == 2 ? 1 : 0.5;
-        const QPointF offset(laid.anchor * m / m_scale - shift * laid.width,
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        const Caption& caption = m_captions[i];
+        const CaptionLayout& laid = m_laidOut[i];
+        const double shift = caption.alignment == 1 ? 0 : caption.alignment == 2 ? 1 : 0.5;
+        const QPointF offset(caption.anchor * m / m_scale - shift * laid.width,
                              baseline / m_scale - laid.ascent);
-        for (const QGlyphRun& run : std::as_const(laid.glyphs))
+        for (const QGlyphRun& run : laid.glyphs)
             appendGlyphs(m_result.m_glyphs, run, offset);
     }
 }
@@ -274,6 +258,11 @@ QString requestProblem(const BarcodeRequest& request, const Symbology* symbology
 } // namespace
 
 Barcode Barcode::encode(const BarcodeRequest& request) {
+    BarcodeCaptions captions;
+    return encode(request, captions);
+}
+
+Barcode Barcode::encode(const BarcodeRequest& request, BarcodeCaptions& captions) {
     const Symbology* symbology = findSymbology(request.type);
     Barcode invalid;
     invalid.m_error = requestProblem(request, symbology);
@@ -293,7 +282,7 @@ Barcode Barcode::encode(const BarcodeRequest& request) {
             symbology->displayName, request.data, zintReason(code));
         return invalid;
     }
-    return BarcodeBuilder(request, *symbol->vector).build();
+    return BarcodeBuilder(request, *symbol->vector, captions).build();
 }
 
 void Barcode::draw(QPainter& painter, const QPointF& boxTopLeft, const QColor& barColor,

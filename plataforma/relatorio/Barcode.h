@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plataforma/relatorio/BarcodeCaptions.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
@@ -40,6 +42,8 @@ size_t qHash(const BarcodeRequest& request, size_t seed = 0) noexcept;
 class Barcode {
 public:
     static Barcode encode(const BarcodeRequest& request);
+    // The same, with the digits laid out through a cache that outlives the call.
+    static Barcode encode(const BarcodeRequest& request, BarcodeCaptions& captions);
 
     bool isValid() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }

@@ -5,7 +5,7 @@ namespace plataforma::relatorio {
 const Barcode& BarcodeCache::barcode(const BarcodeRequest& request) {
     if (const Barcode* cached = m_cache.object(request))
         return *cached;
-    auto* encoded = new Barcode(Barcode::encode(request));
+    auto* encoded = new Barcode(Barcode::encode(request, m_captions));
     m_cache.insert(request, encoded);
     return *encoded;
 }

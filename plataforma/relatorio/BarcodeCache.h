@@ -20,6 +20,7 @@ public:
 
 private:
     QCache<BarcodeRequest, Barcode> m_cache;
+    BarcodeCaptions m_captions;
 };
 
 } // namespace plataforma::relatorio
