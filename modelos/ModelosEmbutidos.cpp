@@ -10,8 +10,8 @@ namespace modelos {
 
 namespace {
 
-using fluxo::Controle;
-using fluxo::TipoDeBanda;
+using modelos::Controle;
+using modelos::TipoDeBanda;
 
 // Lengths in the table are millimetres; the templates store thousandths.
 int mm(double milimetros) {
@@ -25,7 +25,7 @@ struct CaixaMm {
     double altura;
 };
 
-fluxo::Caixa caixa(const CaixaMm& c) {
+modelos::Caixa caixa(const CaixaMm& c) {
     return {mm(c.esquerda), mm(c.topo), mm(c.largura), mm(c.altura)};
 }
 
@@ -37,7 +37,7 @@ const QString Vermelho = QStringLiteral("clRed");
 constexpr bool Negrito = true;
 constexpr bool Normal = false;
 
-fluxo::Fonte fonte(const QString& nome, int tamanho, bool negrito, const QString& cor) {
+modelos::Fonte fonte(const QString& nome, int tamanho, bool negrito, const QString& cor) {
     return {.nome = nome, .tamanho = tamanho, .cor = cor, .negrito = negrito};
 }
 
@@ -54,9 +54,9 @@ enum Ajuste : unsigned {
 
 const QString Pipeline = QStringLiteral("Selecionados");
 
-Controle texto(const char* nome, const char* campo, const CaixaMm& c, const fluxo::Fonte& f,
+Controle texto(const char* nome, const char* campo, const CaixaMm& c, const modelos::Fonte& f,
                unsigned ajustes, const QString& formato = QString()) {
-    return fluxo::TextoDeDados{
+    return modelos::TextoDeDados{
         .nome = QLatin1StringView(nome),
         .campo = QLatin1StringView(campo),
         .pipeline = Pipeline,
@@ -71,9 +71,9 @@ Controle texto(const char* nome, const char* campo, const CaixaMm& c, const flux
     };
 }
 
-Controle barras(const char* nome, const CaixaMm& c, const fluxo::Fonte& f, const char* tipo,
+Controle barras(const char* nome, const CaixaMm& c, const modelos::Fonte& f, const char* tipo,
                 double larguraDaBarra, int razaoDaBarraLarga, unsigned ajustes = Nenhum) {
-    return fluxo::CodigoDeBarras{
+    return modelos::CodigoDeBarras{
         .nome = QLatin1StringView(nome),
         .campo = QStringLiteral("CBARRAS"),
         .pipeline = Pipeline,
@@ -90,16 +90,17 @@ Controle barras(const char* nome, const CaixaMm& c, const fluxo::Fonte& f, const
     };
 }
 
-Controle rotulo(const char* nome, const QString& legenda, const CaixaMm& c, const fluxo::Fonte& f) {
-    return fluxo::Rotulo{.nome = QLatin1StringView(nome),
-                         .legenda = legenda,
-                         .caixa = caixa(c),
-                         .fonte = f,
-                         .transparente = true};
+Controle rotulo(const char* nome, const QString& legenda, const CaixaMm& c,
+                const modelos::Fonte& f) {
+    return modelos::Rotulo{.nome = QLatin1StringView(nome),
+                           .legenda = legenda,
+                           .caixa = caixa(c),
+                           .fonte = f,
+                           .transparente = true};
 }
 
 Controle forma(const char* nome, const CaixaMm& c) {
-    return fluxo::Forma{.nome = QLatin1StringView(nome), .caixa = caixa(c)};
+    return modelos::Forma{.nome = QLatin1StringView(nome), .caixa = caixa(c)};
 }
 
 QByteArray logo() {
@@ -111,11 +112,11 @@ QByteArray logo() {
 }
 
 Controle imagem(const char* nome, const CaixaMm& c) {
-    return fluxo::Imagem{.nome = QLatin1StringView(nome),
-                         .caixa = caixa(c),
-                         .manterProporcao = false,
-                         .esticar = true,
-                         .png = logo()};
+    return modelos::Imagem{.nome = QLatin1StringView(nome),
+                           .caixa = caixa(c),
+                           .manterProporcao = false,
+                           .esticar = true,
+                           .png = logo()};
 }
 
 struct BandaMm {
@@ -561,8 +562,8 @@ std::vector<Modelo> folhasA4() {
 
 // The settings every template shares, and the table's units turned into the
 // stream's.
-fluxo::Relatorio relatorio(const Modelo& m) {
-    fluxo::Relatorio r;
+modelos::Relatorio relatorio(const Modelo& m) {
+    modelos::Relatorio r;
     r.pararSozinho = false;
     r.colunas = m.colunas.empty() ? 1 : static_cast<int>(m.colunas.size());
     for (double coluna : m.colunas) {
@@ -594,9 +595,9 @@ fluxo::Relatorio relatorio(const Modelo& m) {
     r.esquerda = 381;
     r.topo = 397;
     for (const BandaMm& b : m.bandas) {
-        fluxo::Banda banda{.tipo = b.tipo,
-                           .altura = mm(b.altura),
-                           .deslocamentoInferior = mm(b.deslocamentoInferior)};
+        modelos::Banda banda{.tipo = b.tipo,
+                             .altura = mm(b.altura),
+                             .deslocamentoInferior = mm(b.deslocamentoInferior)};
         if (b.tipo == TipoDeBanda::Detalhe) {
             banda.percursoDasColunas = m.esquerdaParaDireita ? QStringLiteral("ctLeftToRight")
                                                              : QStringLiteral("ctTopToBottom");
@@ -609,7 +610,7 @@ fluxo::Relatorio relatorio(const Modelo& m) {
 
 } // namespace
 
-std::optional<fluxo::Relatorio> modeloEmbutido(int id) {
+std::optional<modelos::Relatorio> modeloEmbutido(int id) {
     static const std::vector<Modelo> tabela = [] {
         std::vector<Modelo> todos = termicos();
         std::vector<Modelo> a4 = folhasA4();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 
 #include <optional>
 
@@ -8,6 +8,6 @@ namespace modelos {
 
 // The ready-made label layout of a template id, 1 to 23, as typed report
 // settings; nothing for any other id.
-std::optional<fluxo::Relatorio> modeloEmbutido(int id);
+std::optional<modelos::Relatorio> modeloEmbutido(int id);
 
 } // namespace modelos

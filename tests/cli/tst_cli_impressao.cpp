@@ -1,6 +1,6 @@
 // etiquetas-cli lote and imprimir, run as a user runs them.
-#include "modelos/fluxo/Construtor.h"
-#include "modelos/fluxo/Escritor.h"
+#include "modelos/Construtor.h"
+#include "plataforma/relatorio/format/Writer.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QFile>
@@ -33,15 +33,15 @@ const QByteArray ListaBoa =
 
 // A4 in millimetres whose column header band leaves no room on the page.
 QByteArray modeloComCabecalhoAlto() {
-    fluxo::Relatorio r;
+    modelos::Relatorio r;
     r.unidade = u"utMillimeters"_s;
     r.pipeline = u"Selecionados"_s;
     r.aoPedirPagina = u"ppReport1PageRequest"_s;
     r.larguraDaColuna = 100000;
     r.pagina = {.papel = u"A4"_s, .codigoDoPapel = 9, .largura = 210000, .altura = 297000};
-    r.bandas = {{.tipo = fluxo::TipoDeBanda::CabecalhoDeColuna, .altura = 296000},
-                {.tipo = fluxo::TipoDeBanda::Detalhe, .altura = 10000}};
-    return fluxo::escreverFluxo(fluxo::montar(r));
+    r.bandas = {{.tipo = modelos::TipoDeBanda::CabecalhoDeColuna, .altura = 296000},
+                {.tipo = modelos::TipoDeBanda::Detalhe, .altura = 10000}};
+    return format::writeStream(modelos::montar(r));
 }
 
 } // namespace

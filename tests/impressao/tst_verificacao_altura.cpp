@@ -6,7 +6,7 @@
 #include "impressao/ObjetosRelatorio.h"
 #include "impressao/TabelaEtiquetas.h"
 #include "impressao/VerificacaoAltura.h"
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/PdfOutput.h"
 
@@ -25,16 +25,16 @@ constexpr int PapelA4 = 297000;
 constexpr int MilesimosPorPolegada = 25400;
 
 // A4 with a column header band of the given height, both in thousandths of a millimetre.
-fluxo::Objeto layout(int cabecalho, const QString& unidade = u"utMillimeters"_s) {
-    fluxo::Relatorio r;
+format::Object layout(int cabecalho, const QString& unidade = u"utMillimeters"_s) {
+    modelos::Relatorio r;
     r.unidade = unidade;
     r.pipeline = u"Selecionados"_s;
     r.aoPedirPagina = u"ppReport1PageRequest"_s;
     r.larguraDaColuna = 100000;
     r.pagina = {.papel = u"A4"_s, .codigoDoPapel = 9, .largura = 210000, .altura = PapelA4};
-    r.bandas = {{.tipo = fluxo::TipoDeBanda::CabecalhoDeColuna, .altura = cabecalho},
-                {.tipo = fluxo::TipoDeBanda::Detalhe, .altura = 10000}};
-    return fluxo::montar(r);
+    r.bandas = {{.tipo = modelos::TipoDeBanda::CabecalhoDeColuna, .altura = cabecalho},
+                {.tipo = modelos::TipoDeBanda::Detalhe, .altura = 10000}};
+    return modelos::montar(r);
 }
 
 // Answers every question the same way and counts them.

@@ -1,4 +1,4 @@
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
@@ -43,8 +43,8 @@ Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-fluxo::Objeto layout(const Setup& s, const Bands& b) {
-    fluxo::Relatorio report;
+format::Object layout(const Setup& s, const Bands& b) {
+    modelos::Relatorio report;
     report.pipeline = u"Selecionados"_s;
     report.unidade = u"utMillimeters"_s;
     report.colunas = s.columns;
@@ -56,22 +56,22 @@ fluxo::Objeto layout(const Setup& s, const Bands& b) {
                      .margemInferior = s.bottom,
                      .margemEsquerda = s.left,
                      .margemDireita = s.right};
-    const auto band = [&](fluxo::TipoDeBanda kind, int height) {
+    const auto band = [&](modelos::TipoDeBanda kind, int height) {
         if (height >= 0)
             report.bandas.push_back({.tipo = kind, .altura = height});
     };
-    band(fluxo::TipoDeBanda::Cabecalho, b.header);
-    band(fluxo::TipoDeBanda::CabecalhoDeColuna, b.columnHeader);
+    band(modelos::TipoDeBanda::Cabecalho, b.header);
+    band(modelos::TipoDeBanda::CabecalhoDeColuna, b.columnHeader);
     if (b.detail >= 0) {
         report.bandas.push_back(
-            {.tipo = fluxo::TipoDeBanda::Detalhe,
+            {.tipo = modelos::TipoDeBanda::Detalhe,
              .altura = b.detail,
              .deslocamentoInferior = b.bottomOffset,
              .percursoDasColunas = s.leftToRight ? u"ctLeftToRight"_s : u"ctTopToBottom"_s});
     }
-    band(fluxo::TipoDeBanda::RodapeDeColuna, b.columnFooter);
-    band(fluxo::TipoDeBanda::Rodape, b.footer);
-    return fluxo::montar(report);
+    band(modelos::TipoDeBanda::RodapeDeColuna, b.columnFooter);
+    band(modelos::TipoDeBanda::Rodape, b.footer);
+    return modelos::montar(report);
 }
 
 QString signature(const Page& page) {

@@ -1,5 +1,5 @@
 // The checks a run makes on every label once its pages are laid out, before anything is drawn.
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/Document.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
@@ -62,7 +62,7 @@ LabelRules rules(bool withPrices = true) {
             .noPrice = NoPrice};
 }
 
-fluxo::TextoDeDados text(const QString& field, fluxo::Caixa box) {
+modelos::TextoDeDados text(const QString& field, modelos::Caixa box) {
     return {.nome = u"ppDBText1"_s,
             .campo = field,
             .pipeline = PipelineName,
@@ -71,25 +71,25 @@ fluxo::TextoDeDados text(const QString& field, fluxo::Caixa box) {
             .transparente = true};
 }
 
-fluxo::TextoDeDados wrapped(fluxo::Caixa box) {
-    fluxo::TextoDeDados t = text(u"CDESCRICAO"_s, box);
+modelos::TextoDeDados wrapped(modelos::Caixa box) {
+    modelos::TextoDeDados t = text(u"CDESCRICAO"_s, box);
     t.quebraDeLinha = true;
     return t;
 }
 
-fluxo::TextoDeDados autoSized(fluxo::Caixa box) {
-    fluxo::TextoDeDados t = text(u"CDESCRICAO"_s, box);
+modelos::TextoDeDados autoSized(modelos::Caixa box) {
+    modelos::TextoDeDados t = text(u"CDESCRICAO"_s, box);
     t.tamanhoAutomatico = true;
     return t;
 }
 
-fluxo::TextoDeDados price() {
-    fluxo::TextoDeDados t = text(u"CPRECO"_s, {0, 10000, 40000, 6000});
+modelos::TextoDeDados price() {
+    modelos::TextoDeDados t = text(u"CPRECO"_s, {0, 10000, 40000, 6000});
     t.formato = PriceFormat;
     return t;
 }
 
-fluxo::CodigoDeBarras barcode() {
+modelos::CodigoDeBarras barcode() {
     return {.nome = u"ppDBBarCode1"_s,
             .campo = u"CBARRAS"_s,
             .pipeline = PipelineName,
@@ -103,19 +103,19 @@ fluxo::CodigoDeBarras barcode() {
 }
 
 // Labels 45 x 20 mm in two columns on a paper 100 x 50 mm: two rows of labels to a page.
-fluxo::Objeto labels(std::vector<fluxo::Controle> controls, bool leftToRight = true) {
-    fluxo::Relatorio report;
+format::Object labels(std::vector<modelos::Controle> controls, bool leftToRight = true) {
+    modelos::Relatorio report;
     report.pipeline = PipelineName;
     report.unidade = u"utMillimeters"_s;
     report.colunas = 2;
     report.posicoesDasColunas = {5000, 55000};
     report.larguraDaColuna = 45000;
     report.pagina = {.largura = 100000, .altura = 50000, .margemSuperior = 5000};
-    report.bandas = {{.tipo = fluxo::TipoDeBanda::Detalhe,
+    report.bandas = {{.tipo = modelos::TipoDeBanda::Detalhe,
                       .altura = 20000,
                       .percursoDasColunas = leftToRight ? u"ctLeftToRight"_s : u"ctTopToBottom"_s,
                       .controles = std::move(controls)}};
-    return fluxo::montar(report);
+    return modelos::montar(report);
 }
 
 } // namespace
@@ -132,54 +132,56 @@ private slots:
 };
 
 void tst_Preflight::findings_data() {
-    QTest::addColumn<fluxo::Controle>("control");
+    QTest::addColumn<modelos::Controle>("control");
     QTest::addColumn<Row>("row");
     QTest::addColumn<bool>("priceRule");
     QTest::addColumn<QStringList>("reasons");
 
     const QString noRoom = u"O texto não cabe na caixa: tem 3 linhas e só cabem 1."_s;
     QTest::newRow("wrapped text with lines that do not fit")
-        << fluxo::Controle(wrapped({0, 0, 40000, 9000})) << Row{LongText} << true
+        << modelos::Controle(wrapped({0, 0, 40000, 9000})) << Row{LongText} << true
         << QStringList{noRoom};
     QTest::newRow("wrapped text that fits")
-        << fluxo::Controle(wrapped({0, 0, 40000, 9000})) << Row{} << true << QStringList{};
+        << modelos::Controle(wrapped({0, 0, 40000, 9000})) << Row{} << true << QStringList{};
     QTest::newRow("a line wider than a box that does not wrap")
-        << fluxo::Controle(text(u"CDESCRICAO"_s, {0, 0, 40000, 6000})) << Row{LongText} << true
+        << modelos::Controle(text(u"CDESCRICAO"_s, {0, 0, 40000, 6000})) << Row{LongText} << true
         << QStringList{u"O texto é mais largo que a caixa, que não quebra linhas."_s};
     QTest::newRow("auto size past the label's edge")
-        << fluxo::Controle(autoSized({30000, 0, 10000, 6000})) << Row{} << true
+        << modelos::Controle(autoSized({30000, 0, 10000, 6000})) << Row{} << true
         << QStringList{u"O texto passa da borda da etiqueta."_s};
     QTest::newRow("auto size within the label")
-        << fluxo::Controle(autoSized({0, 0, 10000, 6000})) << Row{} << true << QStringList{};
+        << modelos::Controle(autoSized({0, 0, 10000, 6000})) << Row{} << true << QStringList{};
     QTest::newRow("text past the paper's edge")
-        << fluxo::Controle(autoSized({94000, 0, 10000, 6000})) << Row{} << true
+        << modelos::Controle(autoSized({94000, 0, 10000, 6000})) << Row{} << true
         << QStringList{u"O texto passa da borda do papel."_s};
-    QTest::newRow("price zero") << fluxo::Controle(price()) << Row{u"A"_s, 0} << true
+    QTest::newRow("price zero") << modelos::Controle(price()) << Row{u"A"_s, 0} << true
                                 << QStringList{u"Preço zerado."_s};
     QTest::newRow("the amount that stands for no price")
-        << fluxo::Controle(price()) << Row{u"A"_s, NoPrice.toDouble()} << true
+        << modelos::Controle(price()) << Row{u"A"_s, NoPrice.toDouble()} << true
         << QStringList{u"Produto sem preço: a etiqueta mostra o valor que indica a falta de "
                        u"preço."_s};
-    QTest::newRow("a price") << fluxo::Controle(price()) << Row{u"A"_s, 0.01} << true
+    QTest::newRow("a price") << modelos::Controle(price()) << Row{u"A"_s, 0.01} << true
                              << QStringList{};
     QTest::newRow("zero in a field the application calls no price")
-        << fluxo::Controle(price()) << Row{u"A"_s, 0} << false << QStringList{};
+        << modelos::Controle(price()) << Row{u"A"_s, 0} << false << QStringList{};
     QTest::newRow("bar code that cannot be encoded")
-        << fluxo::Controle(barcode()) << Row{u"A"_s, 1, u"7891000315508"_s} << true
+        << modelos::Controle(barcode()) << Row{u"A"_s, 1, u"7891000315508"_s} << true
         << QStringList{u"Código de barras EAN-13 inválido: \"7891000315508\" (o dígito "
                        u"verificador deveria ser 7)"_s};
     QTest::newRow("bar code that can")
-        << fluxo::Controle(barcode()) << Row{} << true << QStringList{};
+        << modelos::Controle(barcode()) << Row{} << true << QStringList{};
     QTest::newRow("shape off the paper")
-        << fluxo::Controle(fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {90000, 0, 10000, 5000}})
+        << modelos::Controle(
+               modelos::Forma{.nome = u"ppShape1"_s, .caixa = {90000, 0, 10000, 5000}})
         << Row{} << true << QStringList{u"O controle sai da área de impressão do papel."_s};
     QTest::newRow("shape outside its label, on the paper")
-        << fluxo::Controle(fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {40000, 0, 20000, 5000}})
+        << modelos::Controle(
+               modelos::Forma{.nome = u"ppShape1"_s, .caixa = {40000, 0, 20000, 5000}})
         << Row{} << true << QStringList{};
 }
 
 void tst_Preflight::findings() {
-    QFETCH(fluxo::Controle, control);
+    QFETCH(modelos::Controle, control);
     QFETCH(Row, row);
     QFETCH(bool, priceRule);
     QFETCH(QStringList, reasons);

@@ -1,4 +1,4 @@
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/Document.h"
@@ -65,8 +65,8 @@ private:
     PipelineRegistry m_registry;
 };
 
-fluxo::TextoDeDados dataText(const QString& name, const QString& field, fluxo::Caixa box,
-                             const QString& format = {}) {
+modelos::TextoDeDados dataText(const QString& name, const QString& field, modelos::Caixa box,
+                               const QString& format = {}) {
     return {.nome = name,
             .campo = field,
             .pipeline = PipelineName,
@@ -79,8 +79,8 @@ fluxo::TextoDeDados dataText(const QString& name, const QString& field, fluxo::C
 }
 
 // One label per row down an A4 page in millimetres, as the gondola templates have them.
-fluxo::Objeto labelLayout(std::vector<fluxo::Controle> controls, int detailHeight = 32808) {
-    fluxo::Relatorio report;
+format::Object labelLayout(std::vector<modelos::Controle> controls, int detailHeight = 32808) {
+    modelos::Relatorio report;
     report.pipeline = PipelineName;
     report.unidade = u"utMillimeters"_s;
     report.colunas = 3;
@@ -91,31 +91,31 @@ fluxo::Objeto labelLayout(std::vector<fluxo::Controle> controls, int detailHeigh
                      .largura = 210000,
                      .altura = 297000,
                      .margemSuperior = 1000};
-    report.bandas = {{.tipo = fluxo::TipoDeBanda::Detalhe,
+    report.bandas = {{.tipo = modelos::TipoDeBanda::Detalhe,
                       .altura = detailHeight,
                       .controles = std::move(controls)}};
-    return fluxo::montar(report);
+    return modelos::montar(report);
 }
 
-std::vector<fluxo::Controle> gondolaLabel() {
-    fluxo::TextoDeDados price =
+std::vector<modelos::Controle> gondolaLabel() {
+    modelos::TextoDeDados price =
         dataText(u"ppDBText2"_s, u"CPRECOPRAT"_s, {36248, 17463, 24384, 7154}, PriceFormat);
     price.fonte = {.nome = u"Arial"_s, .tamanho = 17, .negrito = true};
     price.tamanhoAutomatico = true;
     price.quebraDeLinha = false;
-    return {fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 68792, 32544}},
+    return {modelos::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 68792, 32544}},
             dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {794, 2117, 67204, 10054}), price,
-            fluxo::CodigoDeBarras{.nome = u"ppDBBarCode1"_s,
-                                  .campo = u"CBARRAS"_s,
-                                  .pipeline = PipelineName,
-                                  .caixa = {0, 12965, 41275, 17992},
-                                  .fonte = {.nome = u"Courier New"_s, .tamanho = 8},
-                                  .tipo = u"bcEAN_13"_s,
-                                  .calcularDigito = false,
-                                  .tamanhoAutomatico = false,
-                                  .transparente = true,
-                                  .larguraDaBarra = 330,
-                                  .razaoDaBarraLarga = 55880}};
+            modelos::CodigoDeBarras{.nome = u"ppDBBarCode1"_s,
+                                    .campo = u"CBARRAS"_s,
+                                    .pipeline = PipelineName,
+                                    .caixa = {0, 12965, 41275, 17992},
+                                    .fonte = {.nome = u"Courier New"_s, .tamanho = 8},
+                                    .tipo = u"bcEAN_13"_s,
+                                    .calcularDigito = false,
+                                    .tamanhoAutomatico = false,
+                                    .transparente = true,
+                                    .larguraDaBarra = 330,
+                                    .razaoDaBarraLarga = 55880}};
 }
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -157,8 +157,8 @@ void tst_Rendering::pdfHoldsFormattedTexts() {
     Labels labels;
     labels.add({u"DIPIRONA 500MG"_s, 12.5}, 2)
         .add({u"ÁGUA OXIGENADA"_s, 1234.5, u"789100000001"_s});
-    std::vector<fluxo::Controle> controls = gondolaLabel();
-    fluxo::TextoDeDados masked =
+    std::vector<modelos::Controle> controls = gondolaLabel();
+    modelos::TextoDeDados masked =
         dataText(u"ppDBText3"_s, u"CBARRAS"_s, {0, 30000, 60000, 2500}, u"9 999999 999999;0;_"_s);
     masked.fonte.tamanho = 6;
     controls.push_back(masked);
@@ -348,7 +348,7 @@ void tst_Rendering::autoSizeKeepsAnchor_data() {
 void tst_Rendering::autoSizeKeepsAnchor() {
     QFETCH(QString, alignment);
     QFETCH(double, anchor);
-    fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
+    modelos::TextoDeDados text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
     text.alinhamento = alignment;
     text.tamanhoAutomatico = true;
     text.quebraDeLinha = false;
@@ -366,7 +366,7 @@ void tst_Rendering::autoSizeKeepsAnchor() {
 
 void tst_Rendering::wordWrapAndClipping() {
     const QString description = u"DIPIRONA SODICA 500MG COM 10 COMPRIMIDOS GENERICO"_s;
-    fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
+    modelos::TextoDeDados text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
     Report report;
     report.setLayout(labelLayout({text}));
     TextShaper shaper;
@@ -404,19 +404,19 @@ void tst_Rendering::wordWrapAndClipping() {
 void tst_Rendering::columnsPastThePaperEdge() {
     Labels labels;
     labels.add({u"A"_s, 1}, 2);
-    fluxo::Relatorio layout;
+    modelos::Relatorio layout;
     layout.pipeline = PipelineName;
     layout.colunas = 2;
     layout.posicoesDasColunas = {5000, 52000};
     layout.larguraDaColuna = 43500;
     layout.pagina = {.largura = 90000, .altura = 18000, .margemEsquerda = 3000};
     layout.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
+        {.tipo = modelos::TipoDeBanda::Detalhe,
          .altura = 15081,
          .percursoDasColunas = u"ctLeftToRight"_s,
-         .controles = {fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 41540, 14000}}}}};
+         .controles = {modelos::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 41540, 14000}}}}};
     Report report;
-    report.setLayout(fluxo::montar(layout));
+    report.setLayout(modelos::montar(layout));
     labels.bind(report);
     Document document(report);
     QCOMPARE(document.pageCount(), 1);
@@ -454,11 +454,11 @@ void tst_Rendering::picturesStretchedOrNatural() {
     Labels labels;
     labels.add({u"A"_s, 1});
     Report report;
-    report.setLayout(labelLayout({fluxo::Imagem{.nome = u"ppImage1"_s,
-                                                .caixa = {0, 0, 30000, 10000},
-                                                .manterProporcao = keepAspect,
-                                                .esticar = stretch,
-                                                .png = png}}));
+    report.setLayout(labelLayout({modelos::Imagem{.nome = u"ppImage1"_s,
+                                                  .caixa = {0, 0, 30000, 10000},
+                                                  .manterProporcao = keepAspect,
+                                                  .esticar = stretch,
+                                                  .png = png}}));
     labels.bind(report);
     Document document(report);
     const QImage page = document.pageImage(0, 254);
@@ -477,10 +477,10 @@ void tst_Rendering::picturesStretchedOrNatural() {
 void tst_Rendering::unknownControlsDrawNothing() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1});
-    fluxo::Objeto layout =
+    format::Object layout =
         labelLayout({dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 60000, 8000})});
-    layout.filhos.front().filhos.push_back(
-        {u"TppMemo"_s, u"ppMemo1"_s, {}, {{u"mmLeft"_s, fluxo::Valor::inteiro(0)}}, {}});
+    layout.children.front().children.push_back(
+        {u"TppMemo"_s, u"ppMemo1"_s, {}, {{u"mmLeft"_s, format::Value::integer(0)}}, {}});
     Report report;
     report.setLayout(layout);
     labels.bind(report);

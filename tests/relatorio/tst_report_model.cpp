@@ -1,13 +1,13 @@
+#include "modelos/Construtor.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/Construtor.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Esquema.h"
-#include "modelos/fluxo/RelatorioInicial.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Schema.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,38 +35,38 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 // A label template in millimetres with one data text; handler names the page-request handler.
-fluxo::Objeto labelTemplate(const QString& handler) {
-    fluxo::Relatorio report;
+format::Object labelTemplate(const QString& handler) {
+    modelos::Relatorio report;
     report.pipeline = u"Selecionados"_s;
     report.pagina = {.papel = u"A4"_s, .largura = 210000, .altura = 297000};
     report.unidade = u"utMillimeters"_s;
     report.aoPedirPagina = handler;
     report.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
+        {.tipo = modelos::TipoDeBanda::Detalhe,
          .altura = 30000,
-         .controles = {fluxo::TextoDeDados{
+         .controles = {modelos::TextoDeDados{
              .nome = u"ppDBText1"_s, .campo = u"CDESCRICAO"_s, .pipeline = u"Selecionados"_s}}}};
-    return fluxo::montar(report);
+    return modelos::montar(report);
 }
 
 // Classes and properties that the engine does not know, among ones it does.
-fluxo::Objeto treeWithStrangers() {
-    fluxo::Objeto tree = labelTemplate(u"ppReport1PageRequest"_s);
-    tree.propriedades.insert(tree.propriedades.begin() + 3,
-                             {u"PassSetting"_s, fluxo::Valor::identificador(u"psTwoPass"_s)});
-    fluxo::Objeto& detail = tree.filhos.front();
-    detail.filhos.push_back(
+format::Object treeWithStrangers() {
+    format::Object tree = labelTemplate(u"ppReport1PageRequest"_s);
+    tree.properties.insert(tree.properties.begin() + 3,
+                           {u"PassSetting"_s, format::Value::identifier(u"psTwoPass"_s)});
+    format::Object& detail = tree.children.front();
+    detail.children.push_back(
         {u"TppMemo"_s,
          u"ppMemo1"_s,
          {},
-         {{u"Lines.Strings"_s, fluxo::Valor::lista({fluxo::Valor::texto(u"linha"_s)})}},
+         {{u"Lines.Strings"_s, format::Value::list({format::Value::text(u"linha"_s)})}},
          {}});
-    detail.filhos.front().propriedades.push_back({u"Ellipsis"_s, fluxo::Valor::booleano(true)});
-    tree.filhos.push_back({u"TppSummaryBand"_s,
-                           u"ppSummaryBand1"_s,
-                           {},
-                           {{u"mmHeight"_s, fluxo::Valor::inteiro(5000)}},
-                           {}});
+    detail.children.front().properties.push_back({u"Ellipsis"_s, format::Value::boolean(true)});
+    tree.children.push_back({u"TppSummaryBand"_s,
+                             u"ppSummaryBand1"_s,
+                             {},
+                             {{u"mmHeight"_s, format::Value::integer(5000)}},
+                             {}});
     return tree;
 }
 
@@ -76,7 +76,7 @@ QByteArray builtInTemplate(quint8 id) {
     modelos::ModeloHexTermico(id, text);
     modelos::ModeloHexA4(id, text);
     modelos::ModeloHexA4Extra(id, text);
-    return fluxo::textoParaFluxo(text);
+    return format::textToStream(text);
 }
 
 } // namespace
@@ -197,9 +197,9 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
 
 void tst_ReportModel::writesBackWhatItRead_data() {
     QTest::addColumn<QByteArray>("stream");
-    QTest::newRow("starting layout") << fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial());
-    QTest::newRow("unknown classes and properties") << fluxo::escreverFluxo(treeWithStrangers());
-    QTest::newRow("label template") << fluxo::escreverFluxo(labelTemplate({}));
+    QTest::newRow("starting layout") << format::writeStream(plataforma::relatorio::startingLayout());
+    QTest::newRow("unknown classes and properties") << format::writeStream(treeWithStrangers());
+    QTest::newRow("label template") << format::writeStream(labelTemplate({}));
     for (quint8 id = 1; id <= 23; ++id)
         QTest::addRow("built-in template %d", id) << builtInTemplate(id);
 }
@@ -220,18 +220,18 @@ void tst_ReportModel::writesBackWhatItRead() {
 
 void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     Report report;
-    report.loadFromStream(fluxo::escreverFluxo(treeWithStrangers()), u"modelo"_s);
+    report.loadFromStream(format::writeStream(treeWithStrangers()), u"modelo"_s);
     report.setColumns(3);
     report.band(BandKind::Detail)->setMmHeight(25000);
     report.band(BandKind::Detail)->controls().front().setTextAlignment(TextAlignment::Center);
 
-    fluxo::Objeto expected = treeWithStrangers();
-    fluxo::definir(expected, u"Columns"_s, fluxo::Valor::inteiro(3));
-    fluxo::definir(expected.filhos.front(), u"mmHeight"_s, fluxo::Valor::inteiro(25000));
-    fluxo::definir(expected.filhos.front().filhos.front(), u"TextAlignment"_s,
-                   fluxo::Valor::identificador(u"taCentered"_s));
+    format::Object expected = treeWithStrangers();
+    format::setProperty(expected, u"Columns"_s, format::Value::integer(3));
+    format::setProperty(expected.children.front(), u"mmHeight"_s, format::Value::integer(25000));
+    format::setProperty(expected.children.front().children.front(), u"TextAlignment"_s,
+                        format::Value::identifier(u"taCentered"_s));
     QCOMPARE(report.layout(), expected);
-    QCOMPARE(report.toStream(), fluxo::escreverFluxo(expected));
+    QCOMPARE(report.toStream(), format::writeStream(expected));
 }
 
 void tst_ReportModel::loadReplacesHandlerBinding() {
@@ -244,13 +244,13 @@ void tst_ReportModel::loadReplacesHandlerBinding() {
     report.raisePageRequest();
     QCOMPARE(calls, 1);
 
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"zebra"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"zebra"_s);
     QVERIFY(!report.hasPageRequestHandler());
     QCOMPARE(report.onPageRequest(), QString());
     report.raisePageRequest();
     QCOMPARE(calls, 1);
 
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate(u"ppReport1PageRequest"_s)), u"a4"_s);
+    report.loadFromStream(format::writeStream(labelTemplate(u"ppReport1PageRequest"_s)), u"a4"_s);
     report.raisePageRequest();
     QCOMPARE(calls, 2);
 }
@@ -260,7 +260,7 @@ void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     handlers.publish(u"ppReport1PageRequest"_s, [](Report&) {});
     Report report;
     report.setHandlers(&handlers);
-    const QByteArray stream = fluxo::escreverFluxo(labelTemplate(u"OutroHandler"_s));
+    const QByteArray stream = format::writeStream(labelTemplate(u"OutroHandler"_s));
     report.loadFromStream(stream, u"modelo"_s);
     QVERIFY(!report.hasPageRequestHandler());
     QCOMPARE(report.onPageRequest(), u"OutroHandler"_s);
@@ -283,7 +283,7 @@ void tst_ReportModel::pipelineBoundByName() {
     QCOMPARE(report.pipeline(), &other);
     report.setDataPipelineName(u"Nenhum"_s);
     QCOMPARE(report.pipeline(), nullptr);
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"modelo"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"modelo"_s);
     QCOMPARE(report.pipeline(), &selected);
 }
 
@@ -291,9 +291,9 @@ void tst_ReportModel::invalidFilesRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const QString invalid = u"O arquivo \"%1\" não é um modelo de etiquetas válido"_s;
-    QByteArray truncated = fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial());
+    QByteArray truncated = format::writeStream(plataforma::relatorio::startingLayout());
     truncated.chop(3);
-    fluxo::Objeto notAReport = fluxo::arvoreDoRelatorioInicial().filhos.front();
+    format::Object notAReport = plataforma::relatorio::startingLayout().children.front();
     QTest::newRow("empty") << QByteArray() << invalid + u"."_s;
     QTest::newRow("other bytes") << QByteArray("PK\x03\x04 zip") << invalid + u"."_s;
     QTest::newRow("text rendering")
@@ -306,7 +306,7 @@ void tst_ReportModel::invalidFilesRefused_data() {
                u" (Modelo inválido na posição %2: o conteúdo termina antes do esperado)."_s.arg(
                    truncated.size());
     QTest::newRow("band as root")
-        << fluxo::escreverFluxo(notAReport)
+        << format::writeStream(notAReport)
         << invalid + u" (o objeto principal é \"TppHeaderBand\", não um relatório)."_s;
 }
 
@@ -327,7 +327,7 @@ void tst_ReportModel::invalidFilesRefused() {
 
 void tst_ReportModel::failedLoadKeepsLayout() {
     Report report;
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"modelo"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"modelo"_s);
     const QByteArray before = report.toStream();
     QVERIFY_THROWS_EXCEPTION(plataforma::Exception,
                              report.loadFromStream("TPF0\x09TppReport", u"outro"_s));
@@ -383,11 +383,11 @@ void tst_ReportModel::failedSaveChangesNothing() {
 }
 
 void tst_ReportModel::controlsReadThroughHandles() {
-    fluxo::Relatorio tree;
+    modelos::Relatorio tree;
     tree.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
+        {.tipo = modelos::TipoDeBanda::Detalhe,
          .controles = {
-             fluxo::TextoDeDados{
+             modelos::TextoDeDados{
                  .nome = u"ppDBText1"_s,
                  .campo = u"CPRECO"_s,
                  .pipeline = u"Selecionados"_s,
@@ -396,11 +396,11 @@ void tst_ReportModel::controlsReadThroughHandles() {
                  .formato = u"$#,0.00;($#,0.00)"_s,
                  .alinhamento = u"taRightJustified"_s,
                  .quebraDeLinha = true},
-             fluxo::Imagem{.nome = u"ppImage1"_s, .esticar = true, .png = "PNGBYTES"},
-             fluxo::Linha{.nome = u"ppLine1"_s, .posicao = u"lpLeft"_s, .espessura = 2.5f},
+             modelos::Imagem{.nome = u"ppImage1"_s, .esticar = true, .png = "PNGBYTES"},
+             modelos::Linha{.nome = u"ppLine1"_s, .posicao = u"lpLeft"_s, .espessura = 2.5f},
          }}};
     Report report;
-    report.setLayout(fluxo::montar(tree));
+    report.setLayout(modelos::montar(tree));
     const std::vector<Control> controls = report.band(BandKind::Detail)->controls();
     QCOMPARE(controls.size(), 3u);
 

@@ -32,18 +32,18 @@ void fitAutoSize(Control& label) {
 enum MergeKind { Move, Resize, BandHeight, Property };
 
 // The band objects of a layout, with their kinds.
-template <typename Visit> void forEachBand(fluxo::Objeto& layout, Visit visit) {
-    for (fluxo::Objeto& child : layout.filhos) {
-        if (const std::optional<BandKind> kind = bandKindOfClass(child.classe))
+template <typename Visit> void forEachBand(format::Object& layout, Visit visit) {
+    for (format::Object& child : layout.children) {
+        if (const std::optional<BandKind> kind = bandKindOfClass(child.className))
             visit(child, *kind);
     }
 }
 
-fluxo::Objeto* findControl(fluxo::Objeto& layout, QStringView name) {
-    fluxo::Objeto* found = nullptr;
-    forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-        for (fluxo::Objeto& control : band.filhos) {
-            if (control.nome == name)
+format::Object* findControl(format::Object& layout, QStringView name) {
+    format::Object* found = nullptr;
+    forEachBand(layout, [&](format::Object& band, BandKind) {
+        for (format::Object& control : band.children) {
+            if (control.name == name)
                 found = &control;
         }
     });
@@ -66,7 +66,7 @@ QString firstField(const Pipeline* pipeline, ControlKind kind) {
 LayoutEditor::LayoutEditor(Report& report, QObject* parent)
     : QObject(parent), m_report(report), m_known(report.layout()), m_saved(m_known) {}
 
-const fluxo::Objeto& LayoutEditor::layoutNow() const {
+const format::Object& LayoutEditor::layoutNow() const {
     return m_report.layout();
 }
 
@@ -76,7 +76,7 @@ void LayoutEditor::open(const QString& path) {
     reset();
 }
 
-void LayoutEditor::replaceLayout(fluxo::Objeto layout) {
+void LayoutEditor::replaceLayout(format::Object layout) {
     m_report.setLayout(std::move(layout));
     reset();
 }
@@ -167,9 +167,9 @@ QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
                              ? u"Mover %1"_s.arg(m_selection.first())
                              : u"Mover %1 componentes"_s.arg(m_selection.size());
     change(text, {gesture ? Move : -1, m_selection.join(u','), gesture},
-           [&](fluxo::Objeto& layout) {
+           [&](format::Object& layout) {
                for (const QString& name : m_selection) {
-                   if (fluxo::Objeto* object = findControl(layout, name)) {
+                   if (format::Object* object = findControl(layout, name)) {
                        Control moved(*object);
                        MmBox box = moved.box();
                        box.left += delta.x();
@@ -182,9 +182,9 @@ QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
 }
 
 void LayoutEditor::resizeSelection(QPoint delta) {
-    change(u"Redimensionar"_s, {}, [&](fluxo::Objeto& layout) {
+    change(u"Redimensionar"_s, {}, [&](format::Object& layout) {
         for (const QString& name : m_selection) {
-            if (fluxo::Objeto* object = findControl(layout, name)) {
+            if (format::Object* object = findControl(layout, name)) {
                 Control resized(*object);
                 MmBox box = resized.box();
                 box.width = std::max(MinimumSize, box.width + delta.x());
@@ -197,8 +197,8 @@ void LayoutEditor::resizeSelection(QPoint delta) {
 
 void LayoutEditor::setBox(const QString& name, const MmBox& box, quint64 gesture) {
     change(u"Redimensionar %1"_s.arg(name), {gesture ? Resize : -1, name, gesture},
-           [&](fluxo::Objeto& layout) {
-               if (fluxo::Objeto* object = findControl(layout, name))
+           [&](format::Object& layout) {
+               if (format::Object* object = findControl(layout, name))
                    Control(*object).setBox(box);
            });
 }
@@ -209,10 +209,10 @@ void LayoutEditor::deleteSelection() {
     const QStringList doomed = m_selection;
     change(doomed.size() == 1 ? u"Excluir %1"_s.arg(doomed.first())
                               : u"Excluir %1 componentes"_s.arg(doomed.size()),
-           {}, [&](fluxo::Objeto& layout) {
-               forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-                   std::erase_if(band.filhos, [&](const fluxo::Objeto& control) {
-                       return doomed.contains(control.nome);
+           {}, [&](format::Object& layout) {
+               forEachBand(layout, [&](format::Object& band, BandKind) {
+                   std::erase_if(band.children, [&](const format::Object& control) {
+                       return doomed.contains(control.name);
                    });
                });
            });
@@ -228,17 +228,17 @@ void LayoutEditor::sendSelectionToBack() {
 
 void LayoutEditor::restack(const QString& text, bool toFront) {
     const QStringList chosen = m_selection;
-    change(text, {}, [&](fluxo::Objeto& layout) {
-        forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-            const auto isChosen = [&](const fluxo::Objeto& control) {
-                return chosen.contains(control.nome);
+    change(text, {}, [&](format::Object& layout) {
+        forEachBand(layout, [&](format::Object& band, BandKind) {
+            const auto isChosen = [&](const format::Object& control) {
+                return chosen.contains(control.name);
             };
             // Stable, so that the chosen controls and the others keep their own order.
             if (toFront)
-                std::stable_partition(band.filhos.begin(), band.filhos.end(),
-                                      [&](const fluxo::Objeto& c) { return !isChosen(c); });
+                std::stable_partition(band.children.begin(), band.children.end(),
+                                      [&](const format::Object& c) { return !isChosen(c); });
             else
-                std::stable_partition(band.filhos.begin(), band.filhos.end(), isChosen);
+                std::stable_partition(band.children.begin(), band.children.end(), isChosen);
         });
     });
 }
@@ -251,15 +251,16 @@ QString LayoutEditor::addControl(ControlKind kind, const MmBox& box) {
     if (!canAddControls())
         return {};
     const QString pipeline = m_report.dataPipelineName();
-    fluxo::Objeto added = newControl(kind, layoutNow(), box, pipeline,
-                                     firstField(m_report.pipelineNamed(pipeline), kind));
-    const QString name = added.nome;
-    change(u"Incluir %1"_s.arg(name), {}, [&](fluxo::Objeto& layout) {
-        forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+    format::Object added = newControl(kind, layoutNow(), box, pipeline,
+                                      firstField(m_report.pipelineNamed(pipeline), kind));
+    const QString name = added.name;
+    change(u"Incluir %1"_s.arg(name), {}, [&](format::Object& layout) {
+        forEachBand(layout, [&](format::Object& band, BandKind bandKind) {
             if (bandKind != BandKind::Detail)
                 return;
-            const auto place = kind == ControlKind::Shape ? band.filhos.begin() : band.filhos.end();
-            band.filhos.insert(place, std::move(added));
+            const auto place =
+                kind == ControlKind::Shape ? band.children.begin() : band.children.end();
+            band.children.insert(place, std::move(added));
         });
     });
     select({name});
@@ -268,8 +269,8 @@ QString LayoutEditor::addControl(ControlKind kind, const MmBox& box) {
 
 void LayoutEditor::setBandHeight(BandKind kind, int mmHeight, quint64 gesture) {
     change(u"Altura da banda"_s, {gesture ? BandHeight : Property, bandClassName(kind), gesture},
-           [&](fluxo::Objeto& layout) {
-               forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+           [&](format::Object& layout) {
+               forEachBand(layout, [&](format::Object& band, BandKind bandKind) {
                    if (bandKind == kind)
                        Band(m_report, band, kind).setMmHeight(std::max(0, mmHeight));
                });
@@ -278,8 +279,8 @@ void LayoutEditor::setBandHeight(BandKind kind, int mmHeight, quint64 gesture) {
 
 void LayoutEditor::editControl(const QString& name, const QString& text, const QString& property,
                                const std::function<void(Control&)>& edit) {
-    change(text, {Property, name + u'.' + property}, [&](fluxo::Objeto& layout) {
-        if (fluxo::Objeto* object = findControl(layout, name)) {
+    change(text, {Property, name + u'.' + property}, [&](format::Object& layout) {
+        if (format::Object* object = findControl(layout, name)) {
             Control edited(*object);
             edit(edited);
             fitAutoSize(edited);
@@ -289,7 +290,7 @@ void LayoutEditor::editControl(const QString& name, const QString& text, const Q
 
 void LayoutEditor::editReport(const QString& text, const QString& property,
                               const std::function<void(Report&)>& edit) {
-    change(text, {Property, property}, [&](fluxo::Objeto& layout) {
+    change(text, {Property, property}, [&](format::Object& layout) {
         Report edited;
         edited.setLayout(std::move(layout));
         edit(edited);
@@ -298,8 +299,8 @@ void LayoutEditor::editReport(const QString& text, const QString& property,
 }
 
 void LayoutEditor::change(const QString& text, const MergeKey& key,
-                          const std::function<void(fluxo::Objeto&)>& edit) {
-    fluxo::Objeto after = layoutNow();
+                          const std::function<void(format::Object&)>& edit) {
+    format::Object after = layoutNow();
     edit(after);
     if (after == layoutNow())
         return;

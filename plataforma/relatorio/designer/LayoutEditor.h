@@ -1,9 +1,9 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Band.h"
 #include "plataforma/relatorio/Control.h"
 #include "plataforma/relatorio/designer/LayoutChange.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QObject>
 #include <QPoint>
@@ -34,7 +34,7 @@ public:
     // A new layout, with no history and nothing selected. Opening throws as the report's
     // loading does and then keeps the layout it had; an opened layout belongs to its file.
     void open(const QString& path);
-    void replaceLayout(fluxo::Objeto layout);
+    void replaceLayout(format::Object layout);
     // Takes what someone else changed in the report since the last change (a page-request
     // handler that shrank a band) as one undo step; false when nothing changed.
     bool adoptOutsideChanges(const QString& text);
@@ -90,18 +90,18 @@ signals:
     void selectionChanged();
 
 private:
-    const fluxo::Objeto& layoutNow() const;
+    const format::Object& layoutNow() const;
     void restack(const QString& text, bool toFront);
     void change(const QString& text, const MergeKey& key,
-                const std::function<void(fluxo::Objeto&)>& edit);
+                const std::function<void(format::Object&)>& edit);
     void applied();
     void reset();
 
     Report& m_report;
     QUndoStack m_undo;
     QStringList m_selection;
-    fluxo::Objeto m_known;
-    fluxo::Objeto m_saved;
+    format::Object m_known;
+    format::Object m_saved;
     quint64 m_gestures = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 // unit of the "mm" properties. Enumerations, colours and references are the
 // identifiers that the templates store ("taCentered", "clBlack"). Every
 // member has an initializer, so a designated initializer may leave any out.
-namespace fluxo {
+namespace modelos {
 
 struct Caixa {
     int esquerda = 0;
@@ -168,8 +168,8 @@ struct Relatorio {
 
 // The objects, built property by property through the class schemas, so each
 // lands in its place and a default is left out where the schema says so.
-Objeto montar(const Relatorio& relatorio);
-Objeto montar(const Banda& banda);
-Objeto montar(const Controle& controle);
+format::Object montar(const Relatorio& relatorio);
+format::Object montar(const Banda& banda);
+format::Object montar(const Controle& controle);
 
-} // namespace fluxo
+} // namespace modelos

@@ -1,8 +1,8 @@
-#include "modelos/fluxo/Construtor.h"
+#include "modelos/Construtor.h"
 
-#include "modelos/fluxo/Esquema.h"
+#include "plataforma/relatorio/format/Schema.h"
 
-namespace fluxo {
+namespace modelos {
 
 namespace {
 
@@ -12,19 +12,19 @@ public:
     Montagem(const QString& classe, const QString& nome) { m_objeto = {classe, nome, {}, {}, {}}; }
 
     Montagem& inteiro(const char* propriedade, qint64 numero) {
-        return com(propriedade, Valor::inteiro(numero));
+        return com(propriedade, format::Value::integer(numero));
     }
     Montagem& texto(const char* propriedade, const QString& texto) {
-        return com(propriedade, Valor::texto(texto));
+        return com(propriedade, format::Value::text(texto));
     }
     Montagem& nome(const char* propriedade, const QString& nome) {
-        return com(propriedade, Valor::identificador(nome));
+        return com(propriedade, format::Value::identifier(nome));
     }
     Montagem& booleano(const char* propriedade, bool verdade) {
-        return com(propriedade, Valor::booleano(verdade));
+        return com(propriedade, format::Value::boolean(verdade));
     }
-    Montagem& com(const char* propriedade, const Valor& valor) {
-        definir(m_objeto, QLatin1StringView(propriedade), valor);
+    Montagem& com(const char* propriedade, const format::Value& valor) {
+        format::setProperty(m_objeto, QLatin1StringView(propriedade), valor);
         return *this;
     }
 
@@ -46,10 +46,10 @@ public:
             .inteiro("BandType", tipoDeBanda);
     }
 
-    Objeto objeto() { return std::move(m_objeto); }
+    format::Object objeto() { return std::move(m_objeto); }
 
 private:
-    Objeto m_objeto;
+    format::Object m_objeto;
 };
 
 Montagem& Montagem::fonte(const Fonte& fonte) {
@@ -67,10 +67,10 @@ Montagem& Montagem::fonte(const Fonte& fonte) {
         .nome("Font.Color", fonte.cor)
         .texto("Font.Name", fonte.nome)
         .inteiro("Font.Size", fonte.tamanho)
-        .com("Font.Style", Valor::conjunto(estilo));
+        .com("Font.Style", format::Value::set(estilo));
 }
 
-Objeto montarControle(const TextoDeDados& t) {
+format::Object montarControle(const TextoDeDados& t) {
     return Montagem(QStringLiteral("TppDBText"), t.nome)
         .usuario(t.nome)
         .booleano("AutoSize", t.tamanhoAutomatico)
@@ -86,7 +86,7 @@ Objeto montarControle(const TextoDeDados& t) {
         .objeto();
 }
 
-Objeto montarControle(const CodigoDeBarras& c) {
+format::Object montarControle(const CodigoDeBarras& c) {
     return Montagem(QStringLiteral("TppDBBarCode"), c.nome)
         .usuario(c.nome)
         .booleano("AutoEncode", c.codificacaoAutomatica)
@@ -105,7 +105,7 @@ Objeto montarControle(const CodigoDeBarras& c) {
         .objeto();
 }
 
-Objeto montarControle(const Rotulo& r) {
+format::Object montarControle(const Rotulo& r) {
     return Montagem(QStringLiteral("TppLabel"), r.nome)
         .usuario(r.nome)
         .booleano("AutoSize", r.tamanhoAutomatico)
@@ -118,7 +118,7 @@ Objeto montarControle(const Rotulo& r) {
         .objeto();
 }
 
-Objeto montarControle(const Forma& f) {
+format::Object montarControle(const Forma& f) {
     return Montagem(QStringLiteral("TppShape"), f.nome)
         .usuario(f.nome)
         .caixa(f.caixa, f.tipoDeBanda)
@@ -131,22 +131,22 @@ QByteArray dadosDePng(const QByteArray& png) {
     return static_cast<char>(classe.size()) + classe + png;
 }
 
-Objeto montarControle(const Imagem& i) {
+format::Object montarControle(const Imagem& i) {
     return Montagem(QStringLiteral("TppImage"), i.nome)
         .usuario(i.nome)
         .booleano("MaintainAspectRatio", i.manterProporcao)
         .booleano("Stretch", i.esticar)
-        .com("Picture.Data", Valor::bloco(dadosDePng(i.png)))
+        .com("Picture.Data", format::Value::block(dadosDePng(i.png)))
         .caixa(i.caixa, i.tipoDeBanda)
         .objeto();
 }
 
-Objeto montarControle(const Linha& l) {
+format::Object montarControle(const Linha& l) {
     return Montagem(QStringLiteral("TppLine"), l.nome)
         .usuario(l.nome)
         .nome("Pen.Color", l.corDaCaneta)
         .nome("Position", l.posicao)
-        .com("Weight", Valor::simples(l.espessura))
+        .com("Weight", format::Value::single(l.espessura))
         .caixa(l.caixa, l.tipoDeBanda)
         .objeto();
 }
@@ -174,68 +174,69 @@ NomesDeBanda nomesDe(TipoDeBanda tipo) {
 
 } // namespace
 
-Objeto montar(const Controle& controle) {
+format::Object montar(const Controle& controle) {
     return std::visit([](const auto& c) { return montarControle(c); }, controle);
 }
 
-Objeto montar(const Banda& banda) {
+format::Object montar(const Banda& banda) {
     const NomesDeBanda nomes = nomesDe(banda.tipo);
     Montagem montagem(QLatin1StringView(nomes.classe), QLatin1StringView(nomes.objeto));
     if (banda.tipo == TipoDeBanda::Detalhe) {
         montagem.nome("ColumnTraversal", banda.percursoDasColunas);
     }
-    Objeto objeto = montagem.inteiro("mmBottomOffset", banda.deslocamentoInferior)
-                        .inteiro("mmHeight", banda.altura)
-                        .inteiro("mmPrintPosition", banda.posicaoDeImpressao)
-                        .objeto();
+    format::Object objeto = montagem.inteiro("mmBottomOffset", banda.deslocamentoInferior)
+                                .inteiro("mmHeight", banda.altura)
+                                .inteiro("mmPrintPosition", banda.posicaoDeImpressao)
+                                .objeto();
     for (const Controle& controle : banda.controles) {
-        objeto.filhos.push_back(montar(controle));
+        objeto.children.push_back(montar(controle));
     }
     return objeto;
 }
 
-Objeto montar(const Relatorio& r) {
-    std::vector<Valor> posicoes;
+format::Object montar(const Relatorio& r) {
+    std::vector<format::Value> posicoes;
     for (int posicao : r.posicoesDasColunas) {
-        posicoes.push_back(Valor::texto(QString::number(posicao)));
+        posicoes.push_back(format::Value::text(QString::number(posicao)));
     }
     const Pagina& p = r.pagina;
-    Objeto objeto = Montagem(QStringLiteral("TppReport"), r.nome)
-                        .booleano("AutoStop", r.pararSozinho)
-                        .inteiro("Columns", r.colunas)
-                        .com("ColumnPositions.Strings", Valor::lista(std::move(posicoes)))
-                        .pipeline(r.pipeline)
-                        .texto("PrinterSetup.BinName", p.bandeja)
-                        .booleano("PrinterSetup.Collation", p.agrupar)
-                        .texto("PrinterSetup.DocumentName", p.documento)
-                        .nome("PrinterSetup.Orientation", p.orientacao)
-                        .texto("PrinterSetup.PaperName", p.papel)
-                        .texto("PrinterSetup.PrinterName", p.impressora)
-                        .inteiro("PrinterSetup.mmMarginBottom", p.margemInferior)
-                        .inteiro("PrinterSetup.mmMarginLeft", p.margemEsquerda)
-                        .inteiro("PrinterSetup.mmMarginRight", p.margemDireita)
-                        .inteiro("PrinterSetup.mmMarginTop", p.margemSuperior)
-                        .inteiro("PrinterSetup.mmPaperHeight", p.altura)
-                        .inteiro("PrinterSetup.mmPaperWidth", p.largura)
-                        .inteiro("PrinterSetup.PaperSize", p.codigoDoPapel)
-                        .texto("Template.FileName", r.arquivoDoModelo)
-                        .nome("Units", r.unidade)
-                        .texto("DeviceType", r.dispositivo)
-                        .nome("Language", r.idioma)
-                        .nome("OnPageRequest", r.aoPedirPagina)
-                        .booleano("OutlineSettings.CreateNode", r.estruturaCriaNo)
-                        .booleano("OutlineSettings.CreatePageNodes", r.estruturaCriaNosDePagina)
-                        .booleano("OutlineSettings.Enabled", r.estruturaAtiva)
-                        .inteiro("Left", r.esquerda)
-                        .inteiro("Top", r.topo)
-                        .texto("Version", r.versao)
-                        .inteiro("mmColumnWidth", r.larguraDaColuna)
-                        .nomeDoPipeline(r.pipeline)
-                        .objeto();
+    format::Object objeto =
+        Montagem(QStringLiteral("TppReport"), r.nome)
+            .booleano("AutoStop", r.pararSozinho)
+            .inteiro("Columns", r.colunas)
+            .com("ColumnPositions.Strings", format::Value::list(std::move(posicoes)))
+            .pipeline(r.pipeline)
+            .texto("PrinterSetup.BinName", p.bandeja)
+            .booleano("PrinterSetup.Collation", p.agrupar)
+            .texto("PrinterSetup.DocumentName", p.documento)
+            .nome("PrinterSetup.Orientation", p.orientacao)
+            .texto("PrinterSetup.PaperName", p.papel)
+            .texto("PrinterSetup.PrinterName", p.impressora)
+            .inteiro("PrinterSetup.mmMarginBottom", p.margemInferior)
+            .inteiro("PrinterSetup.mmMarginLeft", p.margemEsquerda)
+            .inteiro("PrinterSetup.mmMarginRight", p.margemDireita)
+            .inteiro("PrinterSetup.mmMarginTop", p.margemSuperior)
+            .inteiro("PrinterSetup.mmPaperHeight", p.altura)
+            .inteiro("PrinterSetup.mmPaperWidth", p.largura)
+            .inteiro("PrinterSetup.PaperSize", p.codigoDoPapel)
+            .texto("Template.FileName", r.arquivoDoModelo)
+            .nome("Units", r.unidade)
+            .texto("DeviceType", r.dispositivo)
+            .nome("Language", r.idioma)
+            .nome("OnPageRequest", r.aoPedirPagina)
+            .booleano("OutlineSettings.CreateNode", r.estruturaCriaNo)
+            .booleano("OutlineSettings.CreatePageNodes", r.estruturaCriaNosDePagina)
+            .booleano("OutlineSettings.Enabled", r.estruturaAtiva)
+            .inteiro("Left", r.esquerda)
+            .inteiro("Top", r.topo)
+            .texto("Version", r.versao)
+            .inteiro("mmColumnWidth", r.larguraDaColuna)
+            .nomeDoPipeline(r.pipeline)
+            .objeto();
     for (const Banda& banda : r.bandas) {
-        objeto.filhos.push_back(montar(banda));
+        objeto.children.push_back(montar(banda));
     }
     return objeto;
 }
 
-} // namespace fluxo
+} // namespace modelos
