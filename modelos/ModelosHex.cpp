@@ -9,7 +9,7 @@ namespace modelos {
 namespace {
 
 void textoDoModelo(quint8 id, QString& texto) {
-    texto = format::streamToText(format::writeStream(modelos::montar(*modeloEmbutido(id))));
+    texto = format::streamToText(format::writeStream(*modeloEmbutido(id)));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The class schemas: a property set by name lands in its fixed place, a
 // default is left out, an unchanged value keeps its bytes; and the builder
 // and the report's starting layout built through them.
-#include "modelos/Construtor.h"
+#include "plataforma/relatorio/Control.h"
 #include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/relatorio/format/Reader.h"
 #include "plataforma/relatorio/format/Schema.h"
@@ -190,14 +190,15 @@ void TesteEsquema::usoIndevido() {
 }
 
 void TesteEsquema::rotuloComAjustesDeTexto() {
-    const Object rotulo =
-        modelos::montar(modelos::Rotulo{.nome = QStringLiteral("ppLabel3"),
-                                        .legenda = QStringLiteral("Oferta"),
-                                        .caixa = {1000, 2000, 30000, 4000},
-                                        .tamanhoAutomatico = true,
-                                        .alinhamento = QStringLiteral("taCentered"),
-                                        .transparente = true,
-                                        .quebraDeLinha = true});
+    using namespace plataforma::relatorio;
+    Object rotulo = newControlObject(ControlKind::Label, QStringLiteral("ppLabel3"));
+    Control ajustes(rotulo);
+    ajustes.setCaption(QStringLiteral("Oferta"));
+    ajustes.setBox({1000, 2000, 30000, 4000});
+    ajustes.setAutoSize(true);
+    ajustes.setTextAlignment(TextAlignment::Center);
+    ajustes.setTransparent(true);
+    ajustes.setWordWrap(true);
     QCOMPARE(rotulo.className, QStringLiteral("TppLabel"));
     QCOMPARE(nomes(rotulo),
              (QStringList{"UserName", "AutoSize", "Caption", "Font.Charset", "Font.Color",
@@ -207,15 +208,16 @@ void TesteEsquema::rotuloComAjustesDeTexto() {
 }
 
 void TesteEsquema::linha() {
-    modelos::Linha linha{.nome = QStringLiteral("ppLine1"), .caixa = {0, 500, 40000, 2000}};
-    Object objeto = modelos::montar(linha);
+    using namespace plataforma::relatorio;
+    Object objeto = newControlObject(ControlKind::Line, QStringLiteral("ppLine1"));
+    Control linha(objeto);
+    linha.setBox({0, 500, 40000, 2000});
     QCOMPARE(nomes(objeto),
              (QStringList{"UserName", "mmHeight", "mmLeft", "mmTop", "mmWidth", "BandType"}));
 
-    linha.posicao = QStringLiteral("lpBottom");
-    linha.espessura = 2.0f;
-    linha.corDaCaneta = QStringLiteral("clRed");
-    objeto = modelos::montar(linha);
+    linha.setLinePosition(LinePosition::Bottom);
+    linha.setWeight(2.0f);
+    linha.setPenColor(QStringLiteral("clRed"));
     QCOMPARE(nomes(objeto), (QStringList{"UserName", "Pen.Color", "Position", "Weight", "mmHeight",
                                          "mmLeft", "mmTop", "mmWidth", "BandType"}));
     QCOMPARE(objeto.value(u"Weight")->tag(), format::Tag::Single);

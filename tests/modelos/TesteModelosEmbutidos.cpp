@@ -186,7 +186,7 @@ void TesteModelosEmbutidos::fluxoDeCadaModelo() {
     QCOMPARE(format::streamToText(bytes), texto);
     const Object arvore = format::readStream(bytes);
     QCOMPARE(format::writeStream(arvore), bytes);
-    QCOMPARE(arvore, modelos::montar(*modelos::modeloEmbutido(id)));
+    QCOMPARE(arvore, *modelos::modeloEmbutido(id));
 
     QCOMPARE(arvore.className, QStringLiteral("TppReport"));
     QCOMPARE(arvore.name, QStringLiteral("ppReport1"));

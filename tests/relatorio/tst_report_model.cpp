@@ -1,10 +1,9 @@
-#include "modelos/Construtor.h"
 #include "modelos/ModelosHex.h"
-#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/relatorio/format/Schema.h"
 #include "plataforma/relatorio/format/Writer.h"
@@ -36,17 +35,20 @@ void write(const QString& path, const QByteArray& bytes) {
 
 // A label template in millimetres with one data text; handler names the page-request handler.
 format::Object labelTemplate(const QString& handler) {
-    modelos::Relatorio report;
-    report.pipeline = u"Selecionados"_s;
-    report.pagina = {.papel = u"A4"_s, .largura = 210000, .altura = 297000};
-    report.unidade = u"utMillimeters"_s;
-    report.aoPedirPagina = handler;
-    report.bandas = {
-        {.tipo = modelos::TipoDeBanda::Detalhe,
-         .altura = 30000,
-         .controles = {modelos::TextoDeDados{
-             .nome = u"ppDBText1"_s, .campo = u"CDESCRICAO"_s, .pipeline = u"Selecionados"_s}}}};
-    return modelos::montar(report);
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(u"Selecionados"_s);
+    PrinterSetup page = report.printerSetup();
+    page.setPaperName(u"A4"_s);
+    page.setMmPaperWidth(210000);
+    page.setMmPaperHeight(297000);
+    report.setUnits(Units::Millimeters);
+    report.setOnPageRequest(handler);
+    Band detail = report.addBand(BandKind::Detail);
+    detail.setMmHeight(30000);
+    Control text = detail.addControl(ControlKind::DataText, u"ppDBText1"_s);
+    text.setDataField(u"CDESCRICAO"_s);
+    text.setDataPipelineName(u"Selecionados"_s);
+    return report.layout();
 }
 
 // Classes and properties that the engine does not know, among ones it does.
@@ -197,7 +199,8 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
 
 void tst_ReportModel::writesBackWhatItRead_data() {
     QTest::addColumn<QByteArray>("stream");
-    QTest::newRow("starting layout") << format::writeStream(plataforma::relatorio::startingLayout());
+    QTest::newRow("starting layout")
+        << format::writeStream(plataforma::relatorio::startingLayout());
     QTest::newRow("unknown classes and properties") << format::writeStream(treeWithStrangers());
     QTest::newRow("label template") << format::writeStream(labelTemplate({}));
     for (quint8 id = 1; id <= 23; ++id)
@@ -383,24 +386,40 @@ void tst_ReportModel::failedSaveChangesNothing() {
 }
 
 void tst_ReportModel::controlsReadThroughHandles() {
-    modelos::Relatorio tree;
-    tree.bandas = {
-        {.tipo = modelos::TipoDeBanda::Detalhe,
-         .controles = {
-             modelos::TextoDeDados{
-                 .nome = u"ppDBText1"_s,
-                 .campo = u"CPRECO"_s,
-                 .pipeline = u"Selecionados"_s,
-                 .caixa = {1000, 2000, 30000, 7154},
-                 .fonte = {.nome = u"Arial"_s, .tamanho = 17, .cor = u"clRed"_s, .negrito = true},
-                 .formato = u"$#,0.00;($#,0.00)"_s,
-                 .alinhamento = u"taRightJustified"_s,
-                 .quebraDeLinha = true},
-             modelos::Imagem{.nome = u"ppImage1"_s, .esticar = true, .png = "PNGBYTES"},
-             modelos::Linha{.nome = u"ppLine1"_s, .posicao = u"lpLeft"_s, .espessura = 2.5f},
-         }}};
+    using format::Value;
+    const auto object = [](const QString& className, const QString& name,
+                           const std::vector<std::pair<QString, Value>>& settings) {
+        format::Object object = format::newObject(className, name);
+        for (const auto& [property, value] : settings)
+            format::setProperty(object, property, value);
+        return object;
+    };
+    format::Object detail = format::newObject(u"TppDetailBand"_s, u"ppDetailBand1"_s);
+    detail.children = {object(u"TppDBText"_s, u"ppDBText1"_s,
+                              {{u"UserName"_s, Value::text(u"DBText1"_s)},
+                               {u"DataField"_s, Value::text(u"CPRECO"_s)},
+                               {u"DataPipeline"_s, Value::identifier(u"Selecionados"_s)},
+                               {u"DisplayFormat"_s, Value::text(u"$#,0.00;($#,0.00)"_s)},
+                               {u"Font.Color"_s, Value::identifier(u"clRed"_s)},
+                               {u"Font.Size"_s, Value::integer(17)},
+                               {u"Font.Style"_s, Value::set({u"fsBold"_s})},
+                               {u"TextAlignment"_s, Value::identifier(u"taRightJustified"_s)},
+                               {u"WordWrap"_s, Value::boolean(true)},
+                               {u"DataPipelineName"_s, Value::text(u"Selecionados"_s)},
+                               {u"mmHeight"_s, Value::integer(7154)},
+                               {u"mmLeft"_s, Value::integer(1000)},
+                               {u"mmTop"_s, Value::integer(2000)},
+                               {u"mmWidth"_s, Value::integer(30000)}}),
+                       object(u"TppImage"_s, u"ppImage1"_s,
+                              {{u"Stretch"_s, Value::boolean(true)},
+                               {u"Picture.Data"_s, Value::block("\x0ATPNGObjectPNGBYTES")}}),
+                       object(u"TppLine"_s, u"ppLine1"_s,
+                              {{u"Position"_s, Value::identifier(u"lpLeft"_s)},
+                               {u"Weight"_s, Value::single(2.5f)}})};
+    format::Object tree = format::newObject(u"TppReport"_s, u"ppReport1"_s);
+    tree.children = {detail};
     Report report;
-    report.setLayout(modelos::montar(tree));
+    report.setLayout(tree);
     const std::vector<Control> controls = report.band(BandKind::Detail)->controls();
     QCOMPARE(controls.size(), 3u);
 
