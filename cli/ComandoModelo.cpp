@@ -5,10 +5,10 @@
 #include "cli/Opcoes.h"
 #include "cli/Saida.h"
 #include "modelos/SalvarModelo.h"
-#include "modelos/fluxo/Descricao.h"
-#include "modelos/fluxo/Leitor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/TemplateFile.h"
+#include "plataforma/relatorio/format/Description.h"
+#include "plataforma/relatorio/format/Reader.h"
 
 #include <QFile>
 
@@ -26,9 +26,9 @@ int mostrarArquivo(const QString& nome) {
     }
     try {
         const QByteArray bytes = plataforma::relatorio::readTemplateBytes(arquivo, nome);
-        imprimir(fluxo::descrever(fluxo::lerFluxo(bytes)));
-    } catch (const fluxo::ErroFluxo& erro) {
-        imprimirErro(erro.mensagem() + u'\n');
+        imprimir(format::describe(format::readStream(bytes)));
+    } catch (const format::FormatError& erro) {
+        imprimirErro(erro.message() + u'\n');
         return SaidaFalha;
     } catch (const plataforma::Exception& erro) {
         imprimirErro(erro.message() + u'\n');

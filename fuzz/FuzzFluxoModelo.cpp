@@ -1,9 +1,9 @@
 // Feeds raw bytes to the template stream reader and to the template text
 // reader. Whatever reads must write back to the very same bytes or text.
-#include "modelos/fluxo/Descricao.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Leitor.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/Description.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Reader.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,22 +11,22 @@
 
 namespace {
 
-std::optional<fluxo::Objeto> lerSePuder(QByteArrayView bytes) {
+std::optional<format::Object> lerSePuder(QByteArrayView bytes) {
     try {
-        return fluxo::lerFluxo(bytes);
-    } catch (const fluxo::ErroFluxo&) {
+        return format::readStream(bytes);
+    } catch (const format::FormatError&) {
         return std::nullopt;
     }
 }
 
 void conferirFluxo(QByteArrayView bytes) {
-    const std::optional<fluxo::Objeto> arvore = lerSePuder(bytes);
+    const std::optional<format::Object> arvore = lerSePuder(bytes);
     if (!arvore) {
         return;
     }
-    fluxo::descrever(*arvore);
+    format::describe(*arvore);
     // A tree that was read can always be written: no catch here.
-    if (fluxo::escreverFluxo(*arvore) != bytes) {
+    if (format::writeStream(*arvore) != bytes) {
         std::abort();
     }
 }
@@ -34,11 +34,11 @@ void conferirFluxo(QByteArrayView bytes) {
 void conferirTexto(const QString& texto) {
     QByteArray bytes;
     try {
-        bytes = fluxo::textoParaFluxo(texto);
-    } catch (const fluxo::ErroFluxo&) {
+        bytes = format::textToStream(texto);
+    } catch (const format::FormatError&) {
         return;
     }
-    if (fluxo::fluxoParaTexto(bytes) != texto) {
+    if (format::streamToText(bytes) != texto) {
         std::abort();
     }
     conferirFluxo(bytes);

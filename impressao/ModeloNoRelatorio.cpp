@@ -1,8 +1,8 @@
 #include "impressao/ModeloNoRelatorio.h"
 
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 namespace impressao {
 
@@ -15,7 +15,7 @@ void CarregarModeloEmbutido(plataforma::relatorio::Report& relatorio, int id) {
                                         .arg(id)
                                         .arg(PrimeiroModelo)
                                         .arg(UltimoModelo));
-    relatorio.loadFromStream(fluxo::textoParaFluxo(texto), QStringLiteral("modelo %1").arg(id));
+    relatorio.loadFromStream(format::textToStream(texto), QStringLiteral("modelo %1").arg(id));
 }
 
 } // namespace impressao

@@ -1,8 +1,12 @@
 #include "modelos/ModelosEmbutidos.h"
 
+#include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -10,8 +14,12 @@ namespace modelos {
 
 namespace {
 
-using fluxo::Controle;
-using fluxo::TipoDeBanda;
+using plataforma::relatorio::Band;
+using plataforma::relatorio::BandKind;
+using plataforma::relatorio::Control;
+using plataforma::relatorio::ControlKind;
+using plataforma::relatorio::FontSettings;
+using plataforma::relatorio::MmBox;
 
 // Lengths in the table are millimetres; the templates store thousandths.
 int mm(double milimetros) {
@@ -25,7 +33,7 @@ struct CaixaMm {
     double altura;
 };
 
-fluxo::Caixa caixa(const CaixaMm& c) {
+MmBox caixa(const CaixaMm& c) {
     return {mm(c.esquerda), mm(c.topo), mm(c.largura), mm(c.altura)};
 }
 
@@ -37,8 +45,8 @@ const QString Vermelho = QStringLiteral("clRed");
 constexpr bool Negrito = true;
 constexpr bool Normal = false;
 
-fluxo::Fonte fonte(const QString& nome, int tamanho, bool negrito, const QString& cor) {
-    return {.nome = nome, .tamanho = tamanho, .cor = cor, .negrito = negrito};
+FontSettings fonte(const QString& nome, int tamanho, bool negrito, const QString& cor) {
+    return {.name = nome, .size = tamanho, .color = cor, .bold = negrito};
 }
 
 // The settings column of the control tables.
@@ -54,52 +62,60 @@ enum Ajuste : unsigned {
 
 const QString Pipeline = QStringLiteral("Selecionados");
 
-Controle texto(const char* nome, const char* campo, const CaixaMm& c, const fluxo::Fonte& f,
+// One control of a template, added to its detail band.
+using Controle = std::function<void(Band&)>;
+
+Controle texto(const char* nome, const char* campo, const CaixaMm& c, const FontSettings& f,
                unsigned ajustes, const QString& formato = QString()) {
-    return fluxo::TextoDeDados{
-        .nome = QLatin1StringView(nome),
-        .campo = QLatin1StringView(campo),
-        .pipeline = Pipeline,
-        .caixa = caixa(c),
-        .fonte = f,
-        .tamanhoAutomatico = (ajustes & TamanhoAutomatico) != 0,
-        .formato = (ajustes & FormatoDePreco) ? QStringLiteral("$#,0.00;($#,0.00)") : formato,
-        .alinhamento =
-            (ajustes & Centrado) ? QStringLiteral("taCentered") : QStringLiteral("taLeftJustified"),
-        .transparente = (ajustes & Opaco) == 0,
-        .quebraDeLinha = (ajustes & QuebraDeLinha) != 0,
+    return [=](Band& banda) {
+        Control texto = banda.addControl(ControlKind::DataText, QLatin1StringView(nome));
+        texto.setAutoSize((ajustes & TamanhoAutomatico) != 0);
+        texto.setDataField(QLatin1StringView(campo));
+        texto.setDataPipelineName(Pipeline);
+        texto.setDisplayFormat((ajustes & FormatoDePreco) ? QStringLiteral("$#,0.00;($#,0.00)")
+                                                          : formato);
+        texto.setFont(f);
+        texto.setTextAlignment((ajustes & Centrado) ? plataforma::relatorio::TextAlignment::Center
+                                                    : plataforma::relatorio::TextAlignment::Left);
+        texto.setTransparent((ajustes & Opaco) == 0);
+        texto.setWordWrap((ajustes & QuebraDeLinha) != 0);
+        texto.setBox(caixa(c));
     };
 }
 
-Controle barras(const char* nome, const CaixaMm& c, const fluxo::Fonte& f, const char* tipo,
+Controle barras(const char* nome, const CaixaMm& c, const FontSettings& f, const char* tipo,
                 double larguraDaBarra, int razaoDaBarraLarga, unsigned ajustes = Nenhum) {
-    return fluxo::CodigoDeBarras{
-        .nome = QLatin1StringView(nome),
-        .campo = QStringLiteral("CBARRAS"),
-        .pipeline = Pipeline,
-        .caixa = caixa(c),
-        .fonte = f,
-        .tipo = QLatin1StringView(tipo),
-        .codificacaoAutomatica = (ajustes & CodificacaoAutomatica) != 0,
-        .corDasBarras = TextoDeJanela,
-        .calcularDigito = false,
-        .tamanhoAutomatico = false,
-        .transparente = true,
-        .larguraDaBarra = mm(larguraDaBarra),
-        .razaoDaBarraLarga = razaoDaBarraLarga,
+    return [=](Band& banda) {
+        Control barras = banda.addControl(ControlKind::DataBarcode, QLatin1StringView(nome));
+        barras.setAutoEncode((ajustes & CodificacaoAutomatica) != 0);
+        barras.setBarcodeType(QLatin1StringView(tipo));
+        barras.setBarColor(TextoDeJanela);
+        barras.setCalcCheckDigit(false);
+        barras.setDataField(QStringLiteral("CBARRAS"));
+        barras.setDataPipelineName(Pipeline);
+        barras.setAutoSize(false);
+        barras.setFont(f);
+        barras.setTransparent(true);
+        barras.setBox(caixa(c));
+        barras.setMmBarWidth(mm(larguraDaBarra));
+        barras.setMmWideBarRatio(razaoDaBarraLarga);
     };
 }
 
-Controle rotulo(const char* nome, const QString& legenda, const CaixaMm& c, const fluxo::Fonte& f) {
-    return fluxo::Rotulo{.nome = QLatin1StringView(nome),
-                         .legenda = legenda,
-                         .caixa = caixa(c),
-                         .fonte = f,
-                         .transparente = true};
+Controle rotulo(const char* nome, const QString& legenda, const CaixaMm& c, const FontSettings& f) {
+    return [=](Band& banda) {
+        Control rotulo = banda.addControl(ControlKind::Label, QLatin1StringView(nome));
+        rotulo.setCaption(legenda);
+        rotulo.setFont(f);
+        rotulo.setTransparent(true);
+        rotulo.setBox(caixa(c));
+    };
 }
 
 Controle forma(const char* nome, const CaixaMm& c) {
-    return fluxo::Forma{.nome = QLatin1StringView(nome), .caixa = caixa(c)};
+    return [=](Band& banda) {
+        banda.addControl(ControlKind::Shape, QLatin1StringView(nome)).setBox(caixa(c));
+    };
 }
 
 QByteArray logo() {
@@ -111,33 +127,35 @@ QByteArray logo() {
 }
 
 Controle imagem(const char* nome, const CaixaMm& c) {
-    return fluxo::Imagem{.nome = QLatin1StringView(nome),
-                         .caixa = caixa(c),
-                         .manterProporcao = false,
-                         .esticar = true,
-                         .png = logo()};
+    return [=](Band& banda) {
+        Control imagem = banda.addControl(ControlKind::Image, QLatin1StringView(nome));
+        imagem.setMaintainAspectRatio(false);
+        imagem.setStretch(true);
+        imagem.setPicture(QStringLiteral("TPNGObject"), logo());
+        imagem.setBox(caixa(c));
+    };
 }
 
 struct BandaMm {
-    TipoDeBanda tipo;
+    BandKind tipo;
     double altura;
     double deslocamentoInferior;
 };
 
 BandaMm cabecalho(double altura) {
-    return {TipoDeBanda::Cabecalho, altura, 0};
+    return {BandKind::Header, altura, 0};
 }
 BandaMm cabecalhoDeColuna() {
-    return {TipoDeBanda::CabecalhoDeColuna, 0, 0};
+    return {BandKind::ColumnHeader, 0, 0};
 }
 BandaMm detalhe(double altura, double deslocamento) {
-    return {TipoDeBanda::Detalhe, altura, deslocamento};
+    return {BandKind::Detail, altura, deslocamento};
 }
 BandaMm rodapeDeColuna() {
-    return {TipoDeBanda::RodapeDeColuna, 0, 0};
+    return {BandKind::ColumnFooter, 0, 0};
 }
 BandaMm rodape() {
-    return {TipoDeBanda::Rodape, 0, 0};
+    return {BandKind::Footer, 0, 0};
 }
 
 // The detail band between a column header and a column footer, both empty.
@@ -560,56 +578,55 @@ std::vector<Modelo> folhasA4() {
 }
 
 // The settings every template shares, and the table's units turned into the
-// stream's.
-fluxo::Relatorio relatorio(const Modelo& m) {
-    fluxo::Relatorio r;
-    r.pararSozinho = false;
-    r.colunas = m.colunas.empty() ? 1 : static_cast<int>(m.colunas.size());
+// stream's, set on a report of the engine's own.
+format::Object relatorio(const Modelo& m) {
+    using namespace plataforma::relatorio;
+    Report r(format::newObject(QStringLiteral("TppReport"), QStringLiteral("ppReport1")));
+    r.setAutoStop(false);
+    std::vector<int> posicoes;
     for (double coluna : m.colunas) {
-        r.posicoesDasColunas.push_back(mm(coluna));
+        posicoes.push_back(mm(coluna));
     }
-    r.larguraDaColuna = mm(m.larguraDaColuna);
-    r.pipeline = Pipeline;
-    r.pagina = {.impressora = m.impressora,
-                .bandeja = m.bandeja,
-                .documento = QStringLiteral("Report"),
-                .papel = m.papel,
-                .codigoDoPapel = m.codigoDoPapel,
-                .largura = mm(m.tamanho.largura),
-                .altura = mm(m.tamanho.altura),
-                .orientacao =
-                    m.paisagem ? QStringLiteral("poLandscape") : QStringLiteral("poPortrait"),
-                .margemSuperior = mm(m.margens.superior),
-                .margemInferior = mm(m.margens.inferior),
-                .margemEsquerda = mm(m.margens.esquerda),
-                .margemDireita = mm(m.margens.direita),
-                .agrupar = m.agrupar};
-    r.arquivoDoModelo = QStringLiteral("C:\\Etiquetas\\") + m.arquivo;
-    r.unidade = m.milimetros ? QStringLiteral("utMillimeters") : QStringLiteral("utInches");
-    r.idioma = QStringLiteral("lgPortugueseBrazil");
+    r.setColumns(posicoes.empty() ? 1 : static_cast<int>(posicoes.size()));
+    r.setColumnPositions(posicoes);
+    r.setDataPipelineName(Pipeline);
+    PrinterSetup pagina = r.printerSetup();
+    pagina.setPrinterName(m.impressora);
+    pagina.setBinName(m.bandeja);
+    pagina.setDocumentName(QStringLiteral("Report"));
+    pagina.setPaperName(m.papel);
+    pagina.setPaperSize(m.codigoDoPapel);
+    pagina.setMmPaperWidth(mm(m.tamanho.largura));
+    pagina.setMmPaperHeight(mm(m.tamanho.altura));
+    pagina.setOrientation(m.paisagem ? Orientation::Landscape : Orientation::Portrait);
+    pagina.setMargins({mm(m.margens.superior), mm(m.margens.inferior), mm(m.margens.esquerda),
+                       mm(m.margens.direita)});
+    pagina.setCollation(m.agrupar);
+    r.setTemplateFileName(QStringLiteral("C:\\Etiquetas\\") + m.arquivo);
+    r.setUnits(m.milimetros ? Units::Millimeters : Units::Inches);
+    r.setLanguage(Language::PortugueseBrazil);
     if (m.pedirPagina) {
-        r.aoPedirPagina = QStringLiteral("ppReport1PageRequest");
+        r.setOnPageRequest(QStringLiteral("ppReport1PageRequest"));
     }
-    r.estruturaAtiva = false;
-    r.esquerda = 381;
-    r.topo = 397;
+    r.setMmColumnWidth(mm(m.larguraDaColuna));
     for (const BandaMm& b : m.bandas) {
-        fluxo::Banda banda{.tipo = b.tipo,
-                           .altura = mm(b.altura),
-                           .deslocamentoInferior = mm(b.deslocamentoInferior)};
-        if (b.tipo == TipoDeBanda::Detalhe) {
-            banda.percursoDasColunas = m.esquerdaParaDireita ? QStringLiteral("ctLeftToRight")
-                                                             : QStringLiteral("ctTopToBottom");
-            banda.controles = m.controles;
+        Band banda = r.addBand(b.tipo);
+        banda.setMmHeight(mm(b.altura));
+        banda.setMmBottomOffset(mm(b.deslocamentoInferior));
+        if (b.tipo == BandKind::Detail) {
+            banda.setColumnTraversal(m.esquerdaParaDireita ? ColumnTraversal::LeftToRight
+                                                           : ColumnTraversal::TopToBottom);
+            for (const Controle& controle : m.controles) {
+                controle(banda);
+            }
         }
-        r.bandas.push_back(std::move(banda));
     }
-    return r;
+    return r.layout();
 }
 
 } // namespace
 
-std::optional<fluxo::Relatorio> modeloEmbutido(int id) {
+std::optional<format::Object> modeloEmbutido(int id) {
     static const std::vector<Modelo> tabela = [] {
         std::vector<Modelo> todos = termicos();
         std::vector<Modelo> a4 = folhasA4();

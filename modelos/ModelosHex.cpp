@@ -1,15 +1,15 @@
 #include "modelos/ModelosHex.h"
 
 #include "modelos/ModelosEmbutidos.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 namespace modelos {
 
 namespace {
 
 void textoDoModelo(quint8 id, QString& texto) {
-    texto = fluxo::fluxoParaTexto(fluxo::escreverFluxo(fluxo::montar(*modeloEmbutido(id))));
+    texto = format::streamToText(format::writeStream(*modeloEmbutido(id)));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "modelos/Catalogo.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/MemTable.h"
 
 namespace modelos {
@@ -19,7 +19,7 @@ void acrescentarLista(std::vector<ReadyTemplate>& prontos, plataforma::MemTable&
                       const QString& titulo, const QString& prefixo) {
     for (lista.first(); !lista.eof(); lista.next()) {
         const QString nome = lista.asString(u"modelo");
-        const QByteArray bytes = fluxo::textoParaFluxo(ModeloHex(lista.asInteger(u"id")));
+        const QByteArray bytes = format::textToStream(ModeloHex(lista.asInteger(u"id")));
         prontos.push_back({nome, titulo,
                            plataforma::relatorio::labelPicture(bytes, TamanhoDaFigura), bytes,
                            prefixo + nome});

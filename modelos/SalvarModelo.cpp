@@ -1,8 +1,8 @@
 #include "modelos/SalvarModelo.h"
 
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/ReplaceFile.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 namespace modelos {
 
@@ -11,7 +11,7 @@ void SalvarModelo(int id, const QString& arquivo) {
     if (texto.isEmpty()) {
         return;
     }
-    plataforma::replaceFile(arquivo, fluxo::textoParaFluxo(texto));
+    plataforma::replaceFile(arquivo, format::textToStream(texto));
 }
 
 } // namespace modelos

@@ -67,10 +67,15 @@ void Band::setColumnTraversal(ColumnTraversal traversal) {
 
 std::vector<Control> Band::controls() const {
     std::vector<Control> controls;
-    controls.reserve(m_object->filhos.size());
-    for (fluxo::Objeto& child : m_object->filhos)
+    controls.reserve(m_object->children.size());
+    for (format::Object& child : m_object->children)
         controls.emplace_back(child);
     return controls;
+}
+
+Control Band::addControl(ControlKind kind, const QString& name) {
+    m_object->children.push_back(newControlObject(kind, name));
+    return Control(m_object->children.back());
 }
 
 } // namespace plataforma::relatorio

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Control.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QString>
 #include <optional>
@@ -25,11 +25,11 @@ enum class ColumnTraversal { TopToBottom, LeftToRight };
 // valid until the report's layout is replaced.
 class Band {
 public:
-    Band(const Report& report, fluxo::Objeto& object, BandKind kind)
+    Band(const Report& report, format::Object& object, BandKind kind)
         : m_report(&report), m_object(&object), m_kind(kind) {}
 
     BandKind kind() const { return m_kind; }
-    const QString& name() const { return m_object->nome; }
+    const QString& name() const { return m_object->name; }
 
     // In the report's units, single precision, as code and the operator see it.
     float height() const;
@@ -46,10 +46,13 @@ public:
 
     // The band's controls in layout order, unknown classes included.
     std::vector<Control> controls() const;
+    // Adds a control of a known kind after the others (see newControlObject); handles on the
+    // band's other controls are no longer valid.
+    Control addControl(ControlKind kind, const QString& name);
 
 private:
     const Report* m_report;
-    fluxo::Objeto* m_object;
+    format::Object* m_object;
     BandKind m_kind;
 };
 

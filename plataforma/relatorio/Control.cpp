@@ -1,7 +1,7 @@
 #include "plataforma/relatorio/Control.h"
 
-#include "modelos/fluxo/Esquema.h"
 #include "plataforma/relatorio/Properties.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <array>
 #include <utility>
@@ -39,9 +39,23 @@ constexpr std::array styles{"fsBold"_L1, "fsItalic"_L1, "fsUnderline"_L1, "fsStr
 
 } // namespace
 
+QString controlClassName(ControlKind kind) {
+    for (const auto& [className, known] : kinds) {
+        if (known == kind)
+            return className;
+    }
+    return {};
+}
+
+format::Object newControlObject(ControlKind kind, const QString& name) {
+    format::Object object = format::newObject(controlClassName(kind), name);
+    Control(object).setUserName(name.startsWith("pp"_L1) ? name.mid(2) : name);
+    return object;
+}
+
 ControlKind Control::kind() const {
     for (const auto& [className, kind] : kinds) {
-        if (m_object->classe == className)
+        if (m_object->className == className)
             return kind;
     }
     return ControlKind::Unknown;
@@ -116,7 +130,7 @@ FontSettings Control::font() const {
 }
 
 void Control::setFont(const FontSettings& font) {
-    if (!m_object->valor(u"Font.Charset"))
+    if (!m_object->value(u"Font.Charset"))
         p::setIdentifier(*m_object, u"Font.Charset"_s, u"DEFAULT_CHARSET"_s);
     p::setIdentifier(*m_object, u"Font.Color"_s, font.color);
     p::setText(*m_object, u"Font.Name"_s, font.name);
@@ -187,7 +201,7 @@ void Control::setCalcCheckDigit(bool calc) {
 }
 
 QString Control::barColor() const {
-    return p::text(*m_object, u"BarColor", u"clBlack"_s);
+    return p::text(*m_object, u"BarColor");
 }
 
 void Control::setBarColor(const QString& color) {
@@ -211,7 +225,7 @@ void Control::setMmWideBarRatio(int ratio) {
 }
 
 bool Control::maintainAspectRatio() const {
-    return p::boolean(*m_object, u"MaintainAspectRatio", true);
+    return p::boolean(*m_object, u"MaintainAspectRatio");
 }
 
 void Control::setMaintainAspectRatio(bool maintain) {
@@ -229,9 +243,9 @@ void Control::setStretch(bool stretch) {
 namespace {
 
 // The picture block opens with the picture's class name as a short name.
-QByteArray pictureBlock(const fluxo::Objeto& object) {
-    const fluxo::Valor* data = object.valor(u"Picture.Data");
-    return data && data->tipo() == fluxo::Tipo::Bloco ? data->bytes() : QByteArray();
+QByteArray pictureBlock(const format::Object& object) {
+    const format::Value* data = object.value(u"Picture.Data");
+    return data && data->kind() == format::Kind::Block ? data->bytes() : QByteArray();
 }
 
 qsizetype classNameLength(const QByteArray& block) {
@@ -255,8 +269,8 @@ QByteArray Control::pictureBytes() const {
 
 void Control::setPicture(const QString& pictureClass, const QByteArray& bytes) {
     const QByteArray name = pictureClass.toLatin1().left(255);
-    fluxo::definir(*m_object, u"Picture.Data"_s,
-                   fluxo::Valor::bloco(char(name.size()) + name + bytes));
+    format::setProperty(*m_object, u"Picture.Data"_s,
+                        format::Value::block(char(name.size()) + name + bytes));
 }
 
 LinePosition Control::linePosition() const {
@@ -268,15 +282,15 @@ void Control::setLinePosition(LinePosition position) {
 }
 
 float Control::weight() const {
-    return static_cast<float>(p::real(*m_object, u"Weight", 0.75));
+    return static_cast<float>(p::real(*m_object, u"Weight", 0.0));
 }
 
 void Control::setWeight(float points) {
-    fluxo::definir(*m_object, u"Weight"_s, fluxo::Valor::simples(points));
+    format::setProperty(*m_object, u"Weight"_s, format::Value::single(points));
 }
 
 QString Control::penColor() const {
-    return p::text(*m_object, u"Pen.Color", u"clBlack"_s);
+    return p::text(*m_object, u"Pen.Color");
 }
 
 void Control::setPenColor(const QString& color) {

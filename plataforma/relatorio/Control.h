@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -11,6 +11,9 @@ namespace plataforma::relatorio {
 // The kinds of control a template may hold. Any other class is kept in the layout, written
 // back unchanged and drawn as nothing.
 enum class ControlKind { DataText, DataBarcode, Label, Shape, Line, Image, Unknown };
+
+// The class of a kind of control ("TppDBText"); empty for Unknown.
+QString controlClassName(ControlKind kind);
 
 enum class TextAlignment { Left, Center, Right };
 
@@ -50,11 +53,11 @@ struct FontSettings {
 // lacks give the default; setting one throws std::invalid_argument.
 class Control {
 public:
-    explicit Control(fluxo::Objeto& object) : m_object(&object) {}
+    explicit Control(format::Object& object) : m_object(&object) {}
 
     ControlKind kind() const;
-    const QString& className() const { return m_object->classe; }
-    const QString& name() const { return m_object->nome; }
+    const QString& className() const { return m_object->className; }
+    const QString& name() const { return m_object->name; }
     QString userName() const;
     void setUserName(const QString& userName);
 
@@ -119,7 +122,11 @@ public:
     void setPenColor(const QString& color);
 
 private:
-    fluxo::Objeto* m_object;
+    format::Object* m_object;
 };
+
+// A new control object of a known kind with every always-written property at its class default,
+// and its user name: the object name without its leading "pp".
+format::Object newControlObject(ControlKind kind, const QString& name);
 
 } // namespace plataforma::relatorio

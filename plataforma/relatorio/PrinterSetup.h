@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ struct MmMargins {
 // those of the page as printed: a landscape template stores a width greater than its height.
 class PrinterSetup {
 public:
-    PrinterSetup(const Report& report, fluxo::Objeto& object)
+    PrinterSetup(const Report& report, format::Object& object)
         : m_report(&report), m_object(&object) {}
 
     QString printerName() const;
@@ -58,7 +58,7 @@ public:
 
 private:
     const Report* m_report;
-    fluxo::Objeto* m_object;
+    format::Object* m_object;
 };
 
 } // namespace plataforma::relatorio

@@ -1,88 +1,86 @@
 #include "plataforma/relatorio/Properties.h"
 
-#include "modelos/fluxo/Esquema.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 namespace plataforma::relatorio::properties {
 
-using fluxo::Tipo;
-using fluxo::Valor;
+using format::Kind;
+using format::Value;
 
-const Valor* find(const fluxo::Objeto& object, QStringView name) {
-    if (const Valor* listed = object.valor(name))
+const Value* find(const format::Object& object, QStringView name) {
+    if (const Value* listed = object.value(name))
         return listed;
-    const fluxo::Esquema* schema = fluxo::esquemaDaClasse(object.classe);
+    const format::Schema* schema = format::schemaOfClass(object.className);
     if (schema == nullptr)
         return nullptr;
-    const int place = schema->ordem(name);
-    if (place < 0 || !schema->campos[place].padrao)
-        return nullptr;
-    return &*schema->campos[place].padrao;
+    const int place = schema->order(name);
+    return place < 0 ? nullptr : &schema->properties[place].defaultValue;
 }
 
-qint64 integer(const fluxo::Objeto& object, QStringView name, qint64 fallback) {
-    const Valor* value = find(object, name);
-    return value && value->tipo() == Tipo::Inteiro ? value->comoInteiro() : fallback;
+qint64 integer(const format::Object& object, QStringView name, qint64 fallback) {
+    const Value* value = find(object, name);
+    return value && value->kind() == Kind::Integer ? value->toInteger() : fallback;
 }
 
-bool boolean(const fluxo::Objeto& object, QStringView name, bool fallback) {
-    const Valor* value = find(object, name);
-    return value && value->tipo() == Tipo::Booleano ? value->comoBooleano() : fallback;
+bool boolean(const format::Object& object, QStringView name, bool fallback) {
+    const Value* value = find(object, name);
+    return value && value->kind() == Kind::Boolean ? value->toBoolean() : fallback;
 }
 
-QString text(const fluxo::Objeto& object, QStringView name, const QString& fallback) {
-    const Valor* value = find(object, name);
+QString text(const format::Object& object, QStringView name, const QString& fallback) {
+    const Value* value = find(object, name);
     if (value == nullptr)
         return fallback;
-    switch (value->tipo()) {
-    case Tipo::Texto:
-    case Tipo::Identificador:
-        return value->comoTexto();
-    case Tipo::Inteiro:
-        return QString::number(value->comoInteiro());
+    switch (value->kind()) {
+    case Kind::Text:
+    case Kind::Identifier:
+        return value->toText();
+    case Kind::Integer:
+        return QString::number(value->toInteger());
     default:
         return fallback;
     }
 }
 
-QStringList members(const fluxo::Objeto& object, QStringView name) {
-    const Valor* value = find(object, name);
-    return value && value->tipo() == Tipo::Conjunto ? value->membros() : QStringList();
+QStringList members(const format::Object& object, QStringView name) {
+    const Value* value = find(object, name);
+    return value && value->kind() == Kind::Set ? value->members() : QStringList();
 }
 
-double real(const fluxo::Objeto& object, QStringView name, double fallback) {
-    const Valor* value = find(object, name);
+double real(const format::Object& object, QStringView name, double fallback) {
+    const Value* value = find(object, name);
     if (value == nullptr)
         return fallback;
-    switch (value->tipo()) {
-    case Tipo::Simples:
-    case Tipo::Estendido:
-    case Tipo::Moeda:
-        return value->comoReal();
-    case Tipo::Inteiro:
-        return static_cast<double>(value->comoInteiro());
+    switch (value->kind()) {
+    case Kind::Single:
+    case Kind::Extended:
+    case Kind::Currency:
+        return value->toReal();
+    case Kind::Integer:
+        return static_cast<double>(value->toInteger());
     default:
         return fallback;
     }
 }
 
-void setInteger(fluxo::Objeto& object, const QString& name, qint64 value) {
-    fluxo::definir(object, name, Valor::inteiro(value));
+void setInteger(format::Object& object, const QString& name, qint64 value) {
+    format::setProperty(object, name, Value::integer(value));
 }
 
-void setBoolean(fluxo::Objeto& object, const QString& name, bool value) {
-    fluxo::definir(object, name, Valor::booleano(value));
+void setBoolean(format::Object& object, const QString& name, bool value) {
+    format::setProperty(object, name, Value::boolean(value));
 }
 
-void setText(fluxo::Objeto& object, const QString& name, const QString& value) {
-    fluxo::definir(object, name, Valor::texto(value));
+void setText(format::Object& object, const QString& name, const QString& value) {
+    format::setProperty(object, name, Value::text(value));
 }
 
-void setIdentifier(fluxo::Objeto& object, const QString& name, const QString& value) {
-    fluxo::definir(object, name, Valor::identificador(value));
+void setIdentifier(format::Object& object, const QString& name, const QString& value) {
+    format::setProperty(object, name, Value::identifier(value));
 }
 
-void setMembers(fluxo::Objeto& object, const QString& name, const QStringList& value) {
-    fluxo::definir(object, name, Valor::conjunto(value));
+void setMembers(format::Object& object, const QString& name, const QStringList& value) {
+    format::setProperty(object, name, Value::set(value));
 }
 
 } // namespace plataforma::relatorio::properties

@@ -1,12 +1,12 @@
 #include "plataforma/relatorio/Report.h"
 
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Esquema.h"
-#include "modelos/fluxo/RelatorioInicial.h"
 #include "plataforma/Errors.h"
 #include "plataforma/ReplaceFile.h"
 #include "plataforma/relatorio/Properties.h"
+#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/relatorio/TemplateFile.h"
+#include "plataforma/relatorio/format/Schema.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +17,11 @@ namespace plataforma::relatorio {
 using namespace Qt::StringLiterals;
 namespace p = properties;
 
-Report::Report() : m_tree(fluxo::arvoreDoRelatorioInicial()) {}
+Report::Report() : m_tree(startingLayout()) {}
+
+Report::Report(format::Object layout) {
+    setLayout(std::move(layout));
+}
 
 void Report::setPipelines(const PipelineRegistry* pipelines) {
     m_pipelines = pipelines;
@@ -43,26 +47,26 @@ void Report::loadFromStream(QByteArrayView stream, const QString& sourceName) {
     setLayout(readTemplate(stream, sourceName));
 }
 
-void Report::setLayout(fluxo::Objeto tree) {
-    if (tree.classe != "TppReport"_L1)
+void Report::setLayout(format::Object tree) {
+    if (tree.className != "TppReport"_L1)
         throw std::invalid_argument("a report layout needs a TppReport root object");
     m_tree = std::move(tree);
     bind();
 }
 
 QByteArray Report::toStream() const {
-    return fluxo::escreverFluxo(m_tree);
+    return format::writeStream(m_tree);
 }
 
 void Report::saveToFile(const QString& path) {
-    fluxo::Objeto saved = m_tree;
+    format::Object saved = m_tree;
     p::setText(saved, u"Template.FileName"_s,
                QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     QByteArray stream;
     try {
-        stream = fluxo::escreverFluxo(saved);
-    } catch (const fluxo::ErroFluxo& error) {
-        throw fileCreationError(QDir::toNativeSeparators(path), error.mensagem());
+        stream = format::writeStream(saved);
+    } catch (const format::FormatError& error) {
+        throw fileCreationError(QDir::toNativeSeparators(path), error.message());
     }
     replaceFile(path, stream);
     m_tree = std::move(saved);
@@ -102,19 +106,20 @@ void Report::setColumns(int columns) {
 
 std::vector<int> Report::columnPositions() const {
     std::vector<int> positions;
-    const fluxo::Valor* list = p::find(m_tree, u"ColumnPositions.Strings");
-    if (list == nullptr || list->tipo() != fluxo::Tipo::Lista)
+    const format::Value* list = p::find(m_tree, u"ColumnPositions.Strings");
+    if (list == nullptr || list->kind() != format::Kind::List)
         return positions;
-    for (const fluxo::Valor& item : list->itens())
-        positions.push_back(item.comoTexto().toInt());
+    for (const format::Value& item : list->items())
+        positions.push_back(item.toText().toInt());
     return positions;
 }
 
 void Report::setColumnPositions(const std::vector<int>& positions) {
-    std::vector<fluxo::Valor> items;
+    std::vector<format::Value> items;
     for (int position : positions)
-        items.push_back(fluxo::Valor::texto(QString::number(position)));
-    fluxo::definir(m_tree, u"ColumnPositions.Strings"_s, fluxo::Valor::lista(std::move(items)));
+        items.push_back(format::Value::text(QString::number(position)));
+    format::setProperty(m_tree, u"ColumnPositions.Strings"_s,
+                        format::Value::list(std::move(items)));
 }
 
 int Report::mmColumnWidth() const {
@@ -127,11 +132,27 @@ void Report::setMmColumnWidth(int thousandths) {
 
 std::vector<Band> Report::bands() {
     std::vector<Band> bands;
-    for (fluxo::Objeto& child : m_tree.filhos) {
-        if (const std::optional<BandKind> kind = bandKindOfClass(child.classe))
+    for (format::Object& child : m_tree.children) {
+        if (const std::optional<BandKind> kind = bandKindOfClass(child.className))
             bands.emplace_back(*this, child, *kind);
     }
     return bands;
+}
+
+Band Report::addBand(BandKind kind) {
+    auto& children = m_tree.children;
+    const auto after = std::find_if(children.begin(), children.end(), [kind](const auto& child) {
+        const std::optional<BandKind> childKind = bandKindOfClass(child.className);
+        return childKind && *childKind > kind;
+    });
+    const QString className = bandClassName(kind);
+    const auto added =
+        children.insert(after, format::newObject(className, className.mid(1) + u'1'));
+    return Band(*this, *added, kind);
+}
+
+void Report::setAutoStop(bool autoStop) {
+    p::setBoolean(m_tree, u"AutoStop"_s, autoStop);
 }
 
 std::optional<Band> Report::band(BandKind kind) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Band.h"
 #include "plataforma/relatorio/LabelRules.h"
 #include "plataforma/relatorio/Language.h"
 #include "plataforma/relatorio/PrinterSetup.h"
 #include "plataforma/relatorio/Registries.h"
 #include "plataforma/relatorio/Units.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -31,6 +31,9 @@ public:
     // The starting layout: five columns on A4 in inches, bound to "Selecionados" and
     // "ppReport1PageRequest", with five empty bands.
     Report();
+    // A report over a layout built in code; its root must be a TppReport
+    // (std::invalid_argument otherwise).
+    explicit Report(format::Object layout);
 
     // The registries that names are looked up in; each must outlive the report, and either may
     // be null. Setting one binds the layout's names again.
@@ -45,16 +48,16 @@ public:
     void loadFromFile(const QString& path);
     void loadFromStream(QByteArrayView stream, const QString& sourceName);
     // A tree built in code; its root must be a TppReport (std::invalid_argument otherwise).
-    void setLayout(fluxo::Objeto tree);
+    void setLayout(format::Object tree);
     // The layout as a template stream: unchanged, it is byte for byte what was loaded.
     QByteArray toStream() const;
     // Records the file's full path in Template.FileName and writes the layout there as
     // plataforma::replaceFile does. A failed save leaves both the file and the layout as they
     // were.
     void saveToFile(const QString& path);
-    const fluxo::Objeto& layout() const { return m_tree; }
+    const format::Object& layout() const { return m_tree; }
 
-    const QString& name() const { return m_tree.nome; }
+    const QString& name() const { return m_tree.name; }
     Units units() const;
     void setUnits(Units units);
     Language language() const;
@@ -80,6 +83,14 @@ public:
     std::vector<Band> bands();
     std::optional<Band> band(BandKind kind);
 
+    // Adds a band of a kind the layout lacks, in its place among the others, named by its class
+    // ("ppDetailBand1"); handles on the other bands are no longer valid.
+    Band addBand(BandKind kind);
+
+    // Whether the report stops at the end of its data (the default), rather than when its
+    // page-request handler says so.
+    void setAutoStop(bool autoStop);
+
     QString dataPipelineName() const;
     void setDataPipelineName(const QString& name);
     // The bound pipeline, or null.
@@ -104,7 +115,7 @@ public:
 private:
     void bind();
 
-    fluxo::Objeto m_tree;
+    format::Object m_tree;
     const PipelineRegistry* m_pipelines = nullptr;
     const HandlerRegistry* m_handlers = nullptr;
     Pipeline* m_pipeline = nullptr;

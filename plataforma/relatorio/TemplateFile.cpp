@@ -1,8 +1,8 @@
 #include "plataforma/relatorio/TemplateFile.h"
 
-#include "modelos/fluxo/Formato.h"
-#include "modelos/fluxo/Leitor.h"
 #include "plataforma/Errors.h"
+#include "plataforma/relatorio/format/Format.h"
+#include "plataforma/relatorio/format/Reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,26 +26,26 @@ bool isTextRendering(QByteArrayView bytes) {
 
 } // namespace
 
-fluxo::Objeto readTemplate(QByteArrayView bytes, const QString& sourceName) {
-    if (!bytes.startsWith(fluxo::Assinatura)) {
+format::Object readTemplate(QByteArrayView bytes, const QString& sourceName) {
+    if (!bytes.startsWith(format::Signature)) {
         if (isTextRendering(bytes))
             throw Exception(u"O arquivo \"%1\" é um modelo gravado como texto; só modelos "
                             u"gravados no formato binário podem ser abertos."_s.arg(sourceName));
         throw invalidTemplate(sourceName);
     }
-    fluxo::Objeto root;
+    format::Object root;
     try {
-        root = fluxo::lerFluxo(bytes);
-    } catch (const fluxo::ErroFluxo& error) {
-        throw invalidTemplate(sourceName, error.mensagem());
+        root = format::readStream(bytes);
+    } catch (const format::FormatError& error) {
+        throw invalidTemplate(sourceName, error.message());
     }
-    if (root.classe != "TppReport"_L1)
-        throw invalidTemplate(sourceName,
-                              u"o objeto principal é \"%1\", não um relatório"_s.arg(root.classe));
+    if (root.className != "TppReport"_L1)
+        throw invalidTemplate(
+            sourceName, u"o objeto principal é \"%1\", não um relatório"_s.arg(root.className));
     return root;
 }
 
-fluxo::Objeto readTemplateFile(const QString& path) {
+format::Object readTemplateFile(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,8 +13,8 @@ namespace plataforma::relatorio {
 
 // A template stream ("TPF0" and a report object). A text rendering (beginning with "object")
 // and anything else are refused; a malformed stream is refused with the offset of its fault.
-fluxo::Objeto readTemplate(QByteArrayView bytes, const QString& sourceName);
-fluxo::Objeto readTemplateFile(const QString& path);
+format::Object readTemplate(QByteArrayView bytes, const QString& sourceName);
+format::Object readTemplateFile(const QString& path);
 
 // No template comes near this size: a larger file, or an endless device, is refused before it
 // is read.

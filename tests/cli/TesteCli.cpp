@@ -1,6 +1,6 @@
 // etiquetas-cli run as a user runs it: exit codes, what it prints, what it writes.
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ void TesteCli::modeloGravaOArquivo() {
     QCOMPARE(execucao.erro, QString());
     QString texto;
     modelos::ModeloHexA4(8, texto);
-    QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
+    QCOMPARE(conteudo(arquivo), format::textToStream(texto));
 }
 
 void TesteCli::modeloSubstituiSemPerguntar() {
@@ -71,7 +71,7 @@ void TesteCli::modeloSubstituiSemPerguntar() {
     QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
     QString texto;
     modelos::ModeloHexA4Extra(19, texto);
-    QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
+    QCOMPARE(conteudo(arquivo), format::textToStream(texto));
 }
 
 void TesteCli::modeloInexistente_data() {
@@ -118,7 +118,7 @@ void TesteCli::modeloNumaFifo() {
     QCOMPARE(execucao.codigo, 0);
     QString texto;
     modelos::ModeloHexTermico(1, texto);
-    QCOMPARE(leitor.readAllStandardOutput(), fluxo::textoParaFluxo(texto));
+    QCOMPARE(leitor.readAllStandardOutput(), format::textToStream(texto));
     QVERIFY(std::filesystem::is_fifo(fifo.toStdString()));
 }
 

@@ -1,6 +1,6 @@
 // etiquetas-cli lote and imprimir, run as a user runs them.
-#include "modelos/fluxo/Construtor.h"
-#include "modelos/fluxo/Escritor.h"
+#include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
 #include "tests/apoio/Execucao.h"
 #include "tests/apoio/GravarArquivo.h"
 
@@ -34,15 +34,20 @@ const QByteArray ListaBoa =
 
 // A4 in millimetres whose column header band leaves no room on the page.
 QByteArray modeloComCabecalhoAlto() {
-    fluxo::Relatorio r;
-    r.unidade = u"utMillimeters"_s;
-    r.pipeline = u"Selecionados"_s;
-    r.aoPedirPagina = u"ppReport1PageRequest"_s;
-    r.larguraDaColuna = 100000;
-    r.pagina = {.papel = u"A4"_s, .codigoDoPapel = 9, .largura = 210000, .altura = 297000};
-    r.bandas = {{.tipo = fluxo::TipoDeBanda::CabecalhoDeColuna, .altura = 296000},
-                {.tipo = fluxo::TipoDeBanda::Detalhe, .altura = 10000}};
-    return fluxo::escreverFluxo(fluxo::montar(r));
+    using namespace plataforma::relatorio;
+    Report r(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    r.setUnits(Units::Millimeters);
+    r.setDataPipelineName(u"Selecionados"_s);
+    r.setOnPageRequest(u"ppReport1PageRequest"_s);
+    r.setMmColumnWidth(100000);
+    PrinterSetup pagina = r.printerSetup();
+    pagina.setPaperName(u"A4"_s);
+    pagina.setPaperSize(9);
+    pagina.setMmPaperWidth(210000);
+    pagina.setMmPaperHeight(297000);
+    r.addBand(BandKind::ColumnHeader).setMmHeight(296000);
+    r.addBand(BandKind::Detail).setMmHeight(10000);
+    return r.toStream();
 }
 
 } // namespace

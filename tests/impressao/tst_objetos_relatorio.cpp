@@ -3,10 +3,10 @@
 #include "impressao/ModeloNoRelatorio.h"
 #include "impressao/ObjetosRelatorio.h"
 #include "impressao/TabelaEtiquetas.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/RelatorioInicial.h"
+#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/PdfOutput.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ private slots:
         Report& r = objetos.ppReport1();
         // The codec's starting layout, every property of it, AutoStop, DeviceType and Version
         // among them.
-        QCOMPARE(r.toStream(), fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial()));
+        QCOMPARE(r.toStream(), format::writeStream(plataforma::relatorio::startingLayout()));
         QCOMPARE(r.name(), u"ppReport1"_s);
         QCOMPARE(r.pipeline(), &objetos.Selecionados());
         QCOMPARE(r.dataPipelineName(), u"Selecionados"_s);

@@ -211,11 +211,11 @@ private slots:
         QVERIFY(caixaDaDescricao.intersects(caixaDoPreco));
 
         // The description alone on the label: every dark dot is its text.
-        fluxo::Objeto layout = relatorio.layout();
-        for (fluxo::Objeto& banda : layout.filhos) {
-            if (banda.classe == u"TppDetailBand"_s)
-                std::erase_if(banda.filhos,
-                              [](const fluxo::Objeto& c) { return c.nome != u"ppDBText1"_s; });
+        format::Object layout = relatorio.layout();
+        for (format::Object& banda : layout.children) {
+            if (banda.className == u"TppDetailBand"_s)
+                std::erase_if(banda.children,
+                              [](const format::Object& c) { return c.name != u"ppDBText1"_s; });
         }
         relatorio.setLayout(layout);
         const QPointF etiqueta = Document(relatorio).page(0).bands.front().origin;

@@ -6,9 +6,10 @@
 #include "impressao/ObjetosRelatorio.h"
 #include "impressao/TabelaEtiquetas.h"
 #include "impressao/VerificacaoAltura.h"
-#include "modelos/fluxo/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/PdfOutput.h"
+#include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,16 +26,21 @@ constexpr int PapelA4 = 297000;
 constexpr int MilesimosPorPolegada = 25400;
 
 // A4 with a column header band of the given height, both in thousandths of a millimetre.
-fluxo::Objeto layout(int cabecalho, const QString& unidade = u"utMillimeters"_s) {
-    fluxo::Relatorio r;
-    r.unidade = unidade;
-    r.pipeline = u"Selecionados"_s;
-    r.aoPedirPagina = u"ppReport1PageRequest"_s;
-    r.larguraDaColuna = 100000;
-    r.pagina = {.papel = u"A4"_s, .codigoDoPapel = 9, .largura = 210000, .altura = PapelA4};
-    r.bandas = {{.tipo = fluxo::TipoDeBanda::CabecalhoDeColuna, .altura = cabecalho},
-                {.tipo = fluxo::TipoDeBanda::Detalhe, .altura = 10000}};
-    return fluxo::montar(r);
+format::Object layout(int cabecalho, const QString& unidade = u"utMillimeters"_s) {
+    using namespace plataforma::relatorio;
+    Report r(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    r.setUnits(unitsFromName(unidade));
+    r.setDataPipelineName(u"Selecionados"_s);
+    r.setOnPageRequest(u"ppReport1PageRequest"_s);
+    r.setMmColumnWidth(100000);
+    PrinterSetup pagina = r.printerSetup();
+    pagina.setPaperName(u"A4"_s);
+    pagina.setPaperSize(9);
+    pagina.setMmPaperWidth(210000);
+    pagina.setMmPaperHeight(PapelA4);
+    r.addBand(BandKind::ColumnHeader).setMmHeight(cabecalho);
+    r.addBand(BandKind::Detail).setMmHeight(10000);
+    return r.layout();
 }
 
 // Answers every question the same way and counts them.

@@ -1,42 +1,42 @@
 // The class schemas: a property set by name lands in its fixed place, a
 // default is left out, an unchanged value keeps its bytes; and the builder
 // and the report's starting layout built through them.
-#include "modelos/fluxo/Construtor.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Esquema.h"
-#include "modelos/fluxo/Leitor.h"
-#include "modelos/fluxo/RelatorioInicial.h"
+#include "plataforma/relatorio/Control.h"
+#include "plataforma/relatorio/StartingLayout.h"
+#include "plataforma/relatorio/format/Reader.h"
+#include "plataforma/relatorio/format/Schema.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QTest>
 #include <stdexcept>
 
-using fluxo::Objeto;
-using fluxo::Valor;
+using format::Object;
+using format::Value;
 
 namespace {
 
-Objeto objetoDa(const QString& classe) {
+Object objetoDa(const QString& classe) {
     return {classe, QString(), {}, {}, {}};
 }
 
-QStringList nomes(const Objeto& objeto) {
+QStringList nomes(const Object& objeto) {
     QStringList lista;
-    for (const fluxo::Propriedade& p : objeto.propriedades) {
-        lista.append(p.nome);
+    for (const format::Property& p : objeto.properties) {
+        lista.append(p.name);
     }
     return lista;
 }
 
-QStringList nomesDosFilhos(const Objeto& objeto) {
+QStringList nomesDosFilhos(const Object& objeto) {
     QStringList lista;
-    for (const Objeto& filho : objeto.filhos) {
-        lista.append(filho.nome);
+    for (const Object& filho : objeto.children) {
+        lista.append(filho.name);
     }
     return lista;
 }
 
-Valor nome(const char* identificador) {
-    return Valor::identificador(QLatin1StringView(identificador));
+Value nome(const char* identificador) {
+    return Value::identifier(QLatin1StringView(identificador));
 }
 
 } // namespace
@@ -59,13 +59,13 @@ private slots:
 };
 
 void TesteEsquema::propriedadeCaiNoSeuLugar() {
-    Objeto texto = objetoDa(QStringLiteral("TppDBText"));
-    fluxo::definir(texto, QStringLiteral("BandType"), Valor::inteiro(4));
-    fluxo::definir(texto, QStringLiteral("Font.Size"), Valor::inteiro(8));
-    fluxo::definir(texto, QStringLiteral("UserName"), Valor::texto(QStringLiteral("DBText1")));
-    fluxo::definir(texto, QStringLiteral("mmLeft"), Valor::inteiro(10));
-    fluxo::definir(texto, QStringLiteral("DataField"), Valor::texto(QStringLiteral("CPRECO")));
-    fluxo::definir(texto, QStringLiteral("WordWrap"), Valor::booleano(true));
+    Object texto = objetoDa(QStringLiteral("TppDBText"));
+    format::setProperty(texto, QStringLiteral("BandType"), Value::integer(4));
+    format::setProperty(texto, QStringLiteral("Font.Size"), Value::integer(8));
+    format::setProperty(texto, QStringLiteral("UserName"), Value::text(QStringLiteral("DBText1")));
+    format::setProperty(texto, QStringLiteral("mmLeft"), Value::integer(10));
+    format::setProperty(texto, QStringLiteral("DataField"), Value::text(QStringLiteral("CPRECO")));
+    format::setProperty(texto, QStringLiteral("WordWrap"), Value::boolean(true));
     QCOMPARE(nomes(texto),
              (QStringList{"UserName", "DataField", "Font.Size", "WordWrap", "mmLeft", "BandType"}));
 }
@@ -73,15 +73,15 @@ void TesteEsquema::propriedadeCaiNoSeuLugar() {
 void TesteEsquema::padraoFicaDeFora_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
-    QTest::addColumn<Valor>("padrao");
-    QTest::addColumn<Valor>("outro");
+    QTest::addColumn<Value>("padrao");
+    QTest::addColumn<Value>("outro");
     QTest::newRow("AutoStop") << "TppReport"
-                              << "AutoStop" << Valor::booleano(true) << Valor::booleano(false);
+                              << "AutoStop" << Value::boolean(true) << Value::boolean(false);
     QTest::newRow("Columns") << "TppReport"
-                             << "Columns" << Valor::inteiro(1) << Valor::inteiro(3);
+                             << "Columns" << Value::integer(1) << Value::integer(3);
     QTest::newRow("ColumnPositions") << "TppReport"
-                                     << "ColumnPositions.Strings" << Valor::lista({})
-                                     << Valor::lista({Valor::texto(QStringLiteral("15000"))});
+                                     << "ColumnPositions.Strings" << Value::list({})
+                                     << Value::list({Value::text(QStringLiteral("15000"))});
     QTest::newRow("Units") << "TppReport"
                            << "Units" << nome("utInches") << nome("utMillimeters");
     QTest::newRow("Orientation") << "TppReport"
@@ -89,10 +89,10 @@ void TesteEsquema::padraoFicaDeFora_data() {
                                  << nome("poLandscape");
     QTest::newRow("OnPageRequest")
         << "TppReport"
-        << "OnPageRequest" << Valor::identificador(QString()) << nome("ppReport1PageRequest");
+        << "OnPageRequest" << Value::identifier(QString()) << nome("ppReport1PageRequest");
     QTest::newRow("Template.FileName") << "TppReport"
-                                       << "Template.FileName" << Valor::texto(QString())
-                                       << Valor::texto(QStringLiteral("C:\\x.rtm"));
+                                       << "Template.FileName" << Value::text(QString())
+                                       << Value::text(QStringLiteral("C:\\x.rtm"));
     QTest::newRow("ColumnTraversal")
         << "TppDetailBand"
         << "ColumnTraversal" << nome("ctTopToBottom") << nome("ctLeftToRight");
@@ -100,42 +100,42 @@ void TesteEsquema::padraoFicaDeFora_data() {
         << "TppDBText"
         << "TextAlignment" << nome("taLeftJustified") << nome("taCentered");
     QTest::newRow("DisplayFormat") << "TppDBText"
-                                   << "DisplayFormat" << Valor::texto(QString())
-                                   << Valor::texto(QStringLiteral("$#,0.00;($#,0.00)"));
+                                   << "DisplayFormat" << Value::text(QString())
+                                   << Value::text(QStringLiteral("$#,0.00;($#,0.00)"));
     QTest::newRow("CalcCheckDigit")
         << "TppDBBarCode"
-        << "CalcCheckDigit" << Valor::booleano(true) << Valor::booleano(false);
+        << "CalcCheckDigit" << Value::boolean(true) << Value::boolean(false);
     QTest::newRow("AutoSize do codigo")
         << "TppDBBarCode"
-        << "AutoSize" << Valor::booleano(true) << Valor::booleano(false);
+        << "AutoSize" << Value::boolean(true) << Value::boolean(false);
     QTest::newRow("WordWrap do rotulo")
         << "TppLabel"
-        << "WordWrap" << Valor::booleano(false) << Valor::booleano(true);
+        << "WordWrap" << Value::boolean(false) << Value::boolean(true);
     QTest::newRow("Stretch") << "TppImage"
-                             << "Stretch" << Valor::booleano(false) << Valor::booleano(true);
+                             << "Stretch" << Value::boolean(false) << Value::boolean(true);
     QTest::newRow("Weight") << "TppLine"
-                            << "Weight" << Valor::simples(0.75f) << Valor::simples(1.5f);
+                            << "Weight" << Value::single(0.75f) << Value::single(1.5f);
 }
 
 void TesteEsquema::padraoFicaDeFora() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
-    QFETCH(Valor, padrao);
-    QFETCH(Valor, outro);
-    Objeto objeto = objetoDa(classe);
-    fluxo::definir(objeto, propriedade, padrao);
-    QVERIFY(objeto.propriedades.empty());
-    fluxo::definir(objeto, propriedade, outro);
-    QVERIFY(objeto.valor(propriedade) && *objeto.valor(propriedade) == outro);
-    fluxo::definir(objeto, propriedade, padrao);
-    QVERIFY(objeto.propriedades.empty());
+    QFETCH(Value, padrao);
+    QFETCH(Value, outro);
+    Object objeto = objetoDa(classe);
+    format::setProperty(objeto, propriedade, padrao);
+    QVERIFY(objeto.properties.empty());
+    format::setProperty(objeto, propriedade, outro);
+    QVERIFY(objeto.value(propriedade) && *objeto.value(propriedade) == outro);
+    format::setProperty(objeto, propriedade, padrao);
+    QVERIFY(objeto.properties.empty());
 }
 
 void TesteEsquema::semPadraoSempreEscrita() {
-    Objeto banda = objetoDa(QStringLiteral("TppFooterBand"));
-    fluxo::definir(banda, QStringLiteral("mmBottomOffset"), Valor::inteiro(0));
-    Objeto texto = objetoDa(QStringLiteral("TppDBText"));
-    fluxo::definir(texto, QStringLiteral("Font.Style"), Valor::conjunto({}));
+    Object banda = objetoDa(QStringLiteral("TppFooterBand"));
+    format::setProperty(banda, QStringLiteral("mmBottomOffset"), Value::integer(0));
+    Object texto = objetoDa(QStringLiteral("TppDBText"));
+    format::setProperty(texto, QStringLiteral("Font.Style"), Value::set({}));
     QCOMPARE(nomes(banda), QStringList{"mmBottomOffset"});
     QCOMPARE(nomes(texto), QStringList{"Font.Style"});
 }
@@ -149,32 +149,32 @@ void TesteEsquema::valorIgualGuardaSeusBytes() {
                              "Columns" +
                              QByteArray::fromHex("0402000000"
                                                  "000000");
-    Objeto relatorio = fluxo::lerFluxo(bytes);
-    fluxo::definir(relatorio, QStringLiteral("Columns"), Valor::inteiro(2));
-    QCOMPARE(fluxo::escreverFluxo(relatorio).toHex(), bytes.toHex());
-    fluxo::definir(relatorio, QStringLiteral("Columns"), Valor::inteiro(3));
-    QCOMPARE(relatorio.valor(u"Columns")->marcador(), fluxo::Marcador::Inteiro8);
+    Object relatorio = format::readStream(bytes);
+    format::setProperty(relatorio, QStringLiteral("Columns"), Value::integer(2));
+    QCOMPARE(format::writeStream(relatorio).toHex(), bytes.toHex());
+    format::setProperty(relatorio, QStringLiteral("Columns"), Value::integer(3));
+    QCOMPARE(relatorio.value(u"Columns")->tag(), format::Tag::Int8);
 }
 
 void TesteEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
-    Objeto forma = objetoDa(QStringLiteral("TppShape"));
-    fluxo::definir(forma, QStringLiteral("mmTop"), Valor::inteiro(1));
-    forma.propriedades.push_back({QStringLiteral("Brush.Color"), nome("clRed")});
-    fluxo::definir(forma, QStringLiteral("UserName"), Valor::texto(QStringLiteral("Shape1")));
-    fluxo::definir(forma, QStringLiteral("BandType"), Valor::inteiro(4));
+    Object forma = objetoDa(QStringLiteral("TppShape"));
+    format::setProperty(forma, QStringLiteral("mmTop"), Value::integer(1));
+    forma.properties.push_back({QStringLiteral("Brush.Color"), nome("clRed")});
+    format::setProperty(forma, QStringLiteral("UserName"), Value::text(QStringLiteral("Shape1")));
+    format::setProperty(forma, QStringLiteral("BandType"), Value::integer(4));
     QCOMPARE(nomes(forma), (QStringList{"UserName", "mmTop", "Brush.Color", "BandType"}));
 }
 
 void TesteEsquema::usoIndevido_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
-    QTest::addColumn<Valor>("valor");
+    QTest::addColumn<Value>("valor");
     QTest::newRow("classe sem esquema") << "TppMemo"
-                                        << "UserName" << Valor::texto(QStringLiteral("Memo1"));
+                                        << "UserName" << Value::text(QStringLiteral("Memo1"));
     QTest::newRow("propriedade que a classe nao tem") << "TppShape"
-                                                      << "Caption" << Valor::texto(QString());
+                                                      << "Caption" << Value::text(QString());
     QTest::newRow("colunas como texto") << "TppReport"
-                                        << "Columns" << Valor::texto(QStringLiteral("2"));
+                                        << "Columns" << Value::text(QStringLiteral("2"));
     QTest::newRow("percurso fora do detalhe") << "TppHeaderBand"
                                               << "ColumnTraversal" << nome("ctLeftToRight");
 }
@@ -182,49 +182,53 @@ void TesteEsquema::usoIndevido_data() {
 void TesteEsquema::usoIndevido() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
-    QFETCH(Valor, valor);
-    Objeto objeto = objetoDa(classe);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fluxo::definir(objeto, propriedade, valor));
-    QVERIFY(objeto.propriedades.empty());
+    QFETCH(Value, valor);
+    Object objeto = objetoDa(classe);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             format::setProperty(objeto, propriedade, valor));
+    QVERIFY(objeto.properties.empty());
 }
 
 void TesteEsquema::rotuloComAjustesDeTexto() {
-    const Objeto rotulo = fluxo::montar(fluxo::Rotulo{.nome = QStringLiteral("ppLabel3"),
-                                                      .legenda = QStringLiteral("Oferta"),
-                                                      .caixa = {1000, 2000, 30000, 4000},
-                                                      .tamanhoAutomatico = true,
-                                                      .alinhamento = QStringLiteral("taCentered"),
-                                                      .transparente = true,
-                                                      .quebraDeLinha = true});
-    QCOMPARE(rotulo.classe, QStringLiteral("TppLabel"));
+    using namespace plataforma::relatorio;
+    Object rotulo = newControlObject(ControlKind::Label, QStringLiteral("ppLabel3"));
+    Control ajustes(rotulo);
+    ajustes.setCaption(QStringLiteral("Oferta"));
+    ajustes.setBox({1000, 2000, 30000, 4000});
+    ajustes.setAutoSize(true);
+    ajustes.setTextAlignment(TextAlignment::Center);
+    ajustes.setTransparent(true);
+    ajustes.setWordWrap(true);
+    QCOMPARE(rotulo.className, QStringLiteral("TppLabel"));
     QCOMPARE(nomes(rotulo),
              (QStringList{"UserName", "AutoSize", "Caption", "Font.Charset", "Font.Color",
                           "Font.Name", "Font.Size", "Font.Style", "TextAlignment", "Transparent",
                           "WordWrap", "mmHeight", "mmLeft", "mmTop", "mmWidth", "BandType"}));
-    QCOMPARE(rotulo.valor(u"UserName")->comoTexto(), QStringLiteral("Label3"));
+    QCOMPARE(rotulo.value(u"UserName")->toText(), QStringLiteral("Label3"));
 }
 
 void TesteEsquema::linha() {
-    fluxo::Linha linha{.nome = QStringLiteral("ppLine1"), .caixa = {0, 500, 40000, 2000}};
-    Objeto objeto = fluxo::montar(linha);
+    using namespace plataforma::relatorio;
+    Object objeto = newControlObject(ControlKind::Line, QStringLiteral("ppLine1"));
+    Control linha(objeto);
+    linha.setBox({0, 500, 40000, 2000});
     QCOMPARE(nomes(objeto),
              (QStringList{"UserName", "mmHeight", "mmLeft", "mmTop", "mmWidth", "BandType"}));
 
-    linha.posicao = QStringLiteral("lpBottom");
-    linha.espessura = 2.0f;
-    linha.corDaCaneta = QStringLiteral("clRed");
-    objeto = fluxo::montar(linha);
+    linha.setLinePosition(LinePosition::Bottom);
+    linha.setWeight(2.0f);
+    linha.setPenColor(QStringLiteral("clRed"));
     QCOMPARE(nomes(objeto), (QStringList{"UserName", "Pen.Color", "Position", "Weight", "mmHeight",
                                          "mmLeft", "mmTop", "mmWidth", "BandType"}));
-    QCOMPARE(objeto.valor(u"Weight")->marcador(), fluxo::Marcador::Simples);
-    QCOMPARE(objeto.valor(u"Weight")->comoReal(), 2.0);
-    QCOMPARE(fluxo::lerFluxo(fluxo::escreverFluxo(objeto)), objeto);
+    QCOMPARE(objeto.value(u"Weight")->tag(), format::Tag::Single);
+    QCOMPARE(objeto.value(u"Weight")->toReal(), 2.0);
+    QCOMPARE(format::readStream(format::writeStream(objeto)), objeto);
 }
 
 void TesteEsquema::relatorioInicial() {
-    const Objeto relatorio = fluxo::arvoreDoRelatorioInicial();
-    QCOMPARE(relatorio.classe, QStringLiteral("TppReport"));
-    QCOMPARE(relatorio.nome, QStringLiteral("ppReport1"));
+    const Object relatorio = plataforma::relatorio::startingLayout();
+    QCOMPARE(relatorio.className, QStringLiteral("TppReport"));
+    QCOMPARE(relatorio.name, QStringLiteral("ppReport1"));
     // No unit, language or template file: inches, the default language and no
     // file until a template is loaded.
     QCOMPARE(nomes(relatorio), (QStringList{"AutoStop",
@@ -251,27 +255,26 @@ void TesteEsquema::relatorioInicial() {
                                             "Version",
                                             "mmColumnWidth",
                                             "DataPipelineName"}));
-    QCOMPARE(relatorio.valor(u"Columns")->comoInteiro(), 5);
-    QCOMPARE(relatorio.valor(u"mmColumnWidth")->comoInteiro(), 39460);
-    QCOMPARE(relatorio.valor(u"PrinterSetup.mmMarginLeft")->comoInteiro(), 6350);
-    QCOMPARE(relatorio.valor(u"PrinterSetup.mmPaperHeight")->comoInteiro(), 297000);
-    QCOMPARE(relatorio.valor(u"PrinterSetup.PaperSize")->comoInteiro(), 9);
-    QCOMPARE(relatorio.valor(u"OnPageRequest")->comoTexto(),
-             QStringLiteral("ppReport1PageRequest"));
-    QCOMPARE(relatorio.valor(u"Version")->comoTexto(), QStringLiteral("7.0"));
-    QVERIFY(!relatorio.valor(u"OutlineSettings.Enabled")->comoBooleano());
+    QCOMPARE(relatorio.value(u"Columns")->toInteger(), 5);
+    QCOMPARE(relatorio.value(u"mmColumnWidth")->toInteger(), 39460);
+    QCOMPARE(relatorio.value(u"PrinterSetup.mmMarginLeft")->toInteger(), 6350);
+    QCOMPARE(relatorio.value(u"PrinterSetup.mmPaperHeight")->toInteger(), 297000);
+    QCOMPARE(relatorio.value(u"PrinterSetup.PaperSize")->toInteger(), 9);
+    QCOMPARE(relatorio.value(u"OnPageRequest")->toText(), QStringLiteral("ppReport1PageRequest"));
+    QCOMPARE(relatorio.value(u"Version")->toText(), QStringLiteral("7.0"));
+    QVERIFY(!relatorio.value(u"OutlineSettings.Enabled")->toBoolean());
 
     QCOMPARE(nomesDosFilhos(relatorio),
              (QStringList{"ppHeaderBand1", "ppColumnHeaderBand1", "ppDetailBand1",
                           "ppColumnFooterBand1", "ppFooterBand1"}));
     const QList<qint64> alturas = {13229, 0, 13229, 0, 13229};
     for (qsizetype i = 0; i < alturas.size(); ++i) {
-        const Objeto& banda = relatorio.filhos[i];
+        const Object& banda = relatorio.children[i];
         QCOMPARE(nomes(banda), (QStringList{"mmBottomOffset", "mmHeight", "mmPrintPosition"}));
-        QCOMPARE(banda.valor(u"mmHeight")->comoInteiro(), alturas[i]);
-        QVERIFY(banda.filhos.empty());
+        QCOMPARE(banda.value(u"mmHeight")->toInteger(), alturas[i]);
+        QVERIFY(banda.children.empty());
     }
-    QCOMPARE(fluxo::lerFluxo(fluxo::escreverFluxo(relatorio)), relatorio);
+    QCOMPARE(format::readStream(format::writeStream(relatorio)), relatorio);
 }
 
 QTEST_APPLESS_MAIN(TesteEsquema)

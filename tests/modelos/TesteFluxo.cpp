@@ -1,16 +1,16 @@
 // The template stream format: how values are written, what the readers refuse
 // and where, and that whatever is read writes back to the same bytes.
-#include "modelos/fluxo/Descricao.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Leitor.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/Description.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Reader.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QTest>
 
-using fluxo::ErroFluxo;
-using fluxo::Marcador;
-using fluxo::Objeto;
-using fluxo::Valor;
+using format::FormatError;
+using format::Object;
+using format::Tag;
+using format::Value;
 
 namespace {
 
@@ -29,21 +29,21 @@ QByteArray fluxoComValor(const QByteArray& valor) {
 }
 
 // The bytes the writer gives a value, cut out of a one-property stream.
-QByteArray bytesDoValor(const Valor& valor) {
-    const Objeto objeto{QStringLiteral("TX"), QString(), {}, {{QStringLiteral("P"), valor}}, {}};
-    const QByteArray bytes = fluxo::escreverFluxo(objeto);
+QByteArray bytesDoValor(const Value& valor) {
+    const Object objeto{QStringLiteral("TX"), QString(), {}, {{QStringLiteral("P"), valor}}, {}};
+    const QByteArray bytes = format::writeStream(objeto);
     const qsizetype inicio = Cabeca.size() + 2;
     return bytes.sliced(inicio, bytes.size() - inicio - 3);
 }
 
-Objeto objetoVazio(const QString& classe) {
+Object objetoVazio(const QString& classe) {
     return {classe, QString(), {}, {}, {}};
 }
 
-Valor listasAninhadas(int quantas) {
-    Valor valor = Valor::lista({});
+Value listasAninhadas(int quantas) {
+    Value valor = Value::list({});
     for (int i = 1; i < quantas; ++i) {
-        valor = Valor::lista({valor});
+        valor = Value::list({valor});
     }
     return valor;
 }
@@ -98,9 +98,9 @@ void TesteFluxo::inteiroUsaOMarcadorMaisEstreito_data() {
 void TesteFluxo::inteiroUsaOMarcadorMaisEstreito() {
     QFETCH(qint64, numero);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(bytesDoValor(Valor::inteiro(numero)).toHex(), bytes.toHex());
-    const Objeto lido = fluxo::lerFluxo(fluxoComValor(bytes));
-    QCOMPARE(lido.valor(u"P")->comoInteiro(), numero);
+    QCOMPARE(bytesDoValor(Value::integer(numero)).toHex(), bytes.toHex());
+    const Object lido = format::readStream(fluxoComValor(bytes));
+    QCOMPARE(lido.value(u"P")->toInteger(), numero);
 }
 
 void TesteFluxo::textoPorSeusCaracteres_data() {
@@ -123,8 +123,8 @@ void TesteFluxo::textoPorSeusCaracteres_data() {
 void TesteFluxo::textoPorSeusCaracteres() {
     QFETCH(QString, texto);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(bytesDoValor(Valor::texto(texto)).toHex(), bytes.toHex());
-    QCOMPARE(fluxo::lerFluxo(fluxoComValor(bytes)).valor(u"P")->comoTexto(), texto);
+    QCOMPARE(bytesDoValor(Value::text(texto)).toHex(), bytes.toHex());
+    QCOMPARE(format::readStream(fluxoComValor(bytes)).value(u"P")->toText(), texto);
 }
 
 void TesteFluxo::conjuntos_data() {
@@ -142,25 +142,25 @@ void TesteFluxo::conjuntos_data() {
 void TesteFluxo::conjuntos() {
     QFETCH(QStringList, membros);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(bytesDoValor(Valor::conjunto(membros)).toHex(), bytes.toHex());
-    QCOMPARE(fluxo::lerFluxo(fluxoComValor(bytes)).valor(u"P")->membros(), membros);
+    QCOMPARE(bytesDoValor(Value::set(membros)).toHex(), bytes.toHex());
+    QCOMPARE(format::readStream(fluxoComValor(bytes)).value(u"P")->members(), membros);
 }
 
 void TesteFluxo::identificadorETextoDiferemSoNoMarcador() {
     const QString nome = QStringLiteral("Selecionados");
-    QCOMPARE(bytesDoValor(Valor::identificador(nome)), hex("070C") + nome.toLatin1());
-    QCOMPARE(bytesDoValor(Valor::texto(nome)), hex("060C") + nome.toLatin1());
-    QVERIFY(!(Valor::identificador(nome) == Valor::texto(nome)));
+    QCOMPARE(bytesDoValor(Value::identifier(nome)), hex("070C") + nome.toLatin1());
+    QCOMPARE(bytesDoValor(Value::text(nome)), hex("060C") + nome.toLatin1());
+    QVERIFY(!(Value::identifier(nome) == Value::text(nome)));
 }
 
 void TesteFluxo::fluxoTerminaComOFimDaRaiz() {
     // A band without controls: its properties, 00, 00; then the report's
     // child list end and the stream's end.
-    Objeto banda = objetoVazio(QStringLiteral("TppFooterBand"));
-    banda.propriedades.push_back({QStringLiteral("mmHeight"), Valor::inteiro(0)});
-    Objeto relatorio = objetoVazio(QStringLiteral("TppReport"));
-    relatorio.filhos.push_back(banda);
-    const QByteArray bytes = fluxo::escreverFluxo(relatorio);
+    Object banda = objetoVazio(QStringLiteral("TppFooterBand"));
+    banda.properties.push_back({QStringLiteral("mmHeight"), Value::integer(0)});
+    Object relatorio = objetoVazio(QStringLiteral("TppReport"));
+    relatorio.children.push_back(banda);
+    const QByteArray bytes = format::writeStream(relatorio);
     QVERIFY(bytes.endsWith(QByteArray("mmHeight") + hex("0200"
                                                         "00000000")));
     QVERIFY(!bytes.endsWith(hex("0200"
@@ -249,32 +249,32 @@ void TesteFluxo::marcadoresRarosVoltamByteAByte() {
                              hex("00"
                                  "00");
 
-    const Objeto lido = fluxo::lerFluxo(bytes);
-    QCOMPARE(fluxo::escreverFluxo(lido).toHex(), bytes.toHex());
+    const Object lido = format::readStream(bytes);
+    QCOMPARE(format::writeStream(lido).toHex(), bytes.toHex());
 
-    QCOMPARE(lido.valor(u"Est")->comoReal(), 1.5);
-    QCOMPARE(lido.valor(u"Sim")->comoReal(), 0.75);
-    QCOMPARE(lido.valor(u"Moe")->comoReal(), 12.3456);
-    QCOMPARE(lido.valor(u"Dat")->comoReal(), 45000.5);
-    QCOMPARE(lido.valor(u"Nil")->tipo(), fluxo::Tipo::Nulo);
-    QCOMPARE(lido.valor(u"U16")->comoTexto(), QStringLiteral("Aç") + QChar(0xD800));
-    QCOMPARE(lido.valor(u"I64")->comoInteiro(), -5);
-    QCOMPARE(lido.valor(u"I32")->marcador(), Marcador::Inteiro32);
-    QCOMPARE(lido.valor(u"Lon")->comoTexto(), QStringLiteral("€ab"));
-    QCOMPARE(lido.valor(u"Cur")->comoTexto(), QStringLiteral("éA"));
-    const auto& itens = lido.valor(u"Col")->itensColecao();
+    QCOMPARE(lido.value(u"Est")->toReal(), 1.5);
+    QCOMPARE(lido.value(u"Sim")->toReal(), 0.75);
+    QCOMPARE(lido.value(u"Moe")->toReal(), 12.3456);
+    QCOMPARE(lido.value(u"Dat")->toReal(), 45000.5);
+    QCOMPARE(lido.value(u"Nil")->kind(), format::Kind::Nil);
+    QCOMPARE(lido.value(u"U16")->toText(), QStringLiteral("Aç") + QChar(0xD800));
+    QCOMPARE(lido.value(u"I64")->toInteger(), -5);
+    QCOMPARE(lido.value(u"I32")->tag(), Tag::Int32);
+    QCOMPARE(lido.value(u"Lon")->toText(), QStringLiteral("€ab"));
+    QCOMPARE(lido.value(u"Cur")->toText(), QStringLiteral("éA"));
+    const auto& itens = lido.value(u"Col")->collectionItems();
     QCOMPARE(itens.size(), 2u);
-    QCOMPARE(itens[0].ordem->comoInteiro(), 3);
-    QCOMPARE(itens[0].propriedades.at(0).valor.comoTexto(), QStringLiteral("x"));
-    QVERIFY(!itens[1].ordem && itens[1].propriedades.empty());
-    QCOMPARE(lido.valor(u"Lis")->itens().at(0).itens().at(0).comoInteiro(), 5);
-    QCOMPARE(lido.valor(u"Con")->membros(),
+    QCOMPARE(itens[0].order->toInteger(), 3);
+    QCOMPARE(itens[0].properties.at(0).value.toText(), QStringLiteral("x"));
+    QVERIFY(!itens[1].order && itens[1].properties.empty());
+    QCOMPARE(lido.value(u"Lis")->items().at(0).items().at(0).toInteger(), 5);
+    QCOMPARE(lido.value(u"Con")->members(),
              (QStringList{QStringLiteral("fsBold"), QStringLiteral("fsItalic")}));
-    QCOMPARE(lido.filhos.size(), 2u);
-    QCOMPARE(lido.filhos[0].prefixo->posicao->comoInteiro(), 5);
-    QVERIFY(lido.filhos[1].prefixo && !lido.filhos[1].prefixo->posicao);
+    QCOMPARE(lido.children.size(), 2u);
+    QCOMPARE(lido.children[0].prefix->position->toInteger(), 5);
+    QVERIFY(lido.children[1].prefix && !lido.children[1].prefix->position);
 
-    const QString descricao = fluxo::descrever(lido);
+    const QString descricao = format::describe(lido);
     QVERIFY(descricao.contains(u"  Moe = 12.3456 (moeda)\n"));
     QVERIFY(descricao.contains(u"  TFilho f [prefixo F2, posição 5 (inteiro de 8 bits)]\n"));
 }
@@ -283,9 +283,9 @@ void TesteFluxo::textoDeOitoBitsNaPaginaOcidental() {
     // Bytes 80 to 9F are where the western code page and Latin-1 part ways.
     const QByteArray bytes = fluxoComValor(hex("0603"
                                                "809396"));
-    const Objeto lido = fluxo::lerFluxo(bytes);
-    QCOMPARE(lido.valor(u"P")->comoTexto(), QStringLiteral("€“–"));
-    QCOMPARE(fluxo::escreverFluxo(lido), bytes);
+    const Object lido = format::readStream(bytes);
+    QCOMPARE(lido.value(u"P")->toText(), QStringLiteral("€“–"));
+    QCOMPARE(format::writeStream(lido), bytes);
 }
 
 void TesteFluxo::fluxoMalformado_data() {
@@ -354,14 +354,14 @@ void TesteFluxo::fluxoMalformado() {
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, posicao);
     try {
-        fluxo::lerFluxo(bytes);
+        format::readStream(bytes);
         QFAIL("the reader accepted a malformed stream");
-    } catch (const ErroFluxo& erro) {
-        QCOMPARE(erro.posicao(), posicao);
+    } catch (const FormatError& erro) {
+        QCOMPARE(erro.offset(), posicao);
         // In Portuguese, as the designer and the command line show it.
-        QVERIFY2(erro.mensagem().startsWith(
+        QVERIFY2(erro.message().startsWith(
                      QStringLiteral("Modelo inválido na posição %1: ").arg(posicao)),
-                 qPrintable(erro.mensagem()));
+                 qPrintable(erro.message()));
     }
 }
 
@@ -380,10 +380,10 @@ void TesteFluxo::textoHexMalformado() {
     QFETCH(QString, texto);
     QFETCH(qsizetype, posicao);
     try {
-        fluxo::textoParaFluxo(texto);
+        format::textToStream(texto);
         QFAIL("a malformed template text was accepted");
-    } catch (const ErroFluxo& erro) {
-        QCOMPARE(erro.posicao(), posicao);
+    } catch (const FormatError& erro) {
+        QCOMPARE(erro.offset(), posicao);
     }
 }
 
@@ -392,53 +392,53 @@ void TesteFluxo::textoHexIdaEVolta() {
     for (int b = 0; b < 256; ++b) {
         todos.append(static_cast<char>(b));
     }
-    const QString texto = fluxo::fluxoParaTexto(todos);
+    const QString texto = format::streamToText(todos);
     QCOMPARE(texto.size(), 512);
     QVERIFY(texto.startsWith(u"000102") && texto.endsWith(u"FDFEFF"));
-    QCOMPARE(fluxo::textoParaFluxo(texto), todos);
-    QCOMPARE(fluxo::textoParaFluxo(QString()), QByteArray());
+    QCOMPARE(format::textToStream(texto), todos);
+    QCOMPARE(format::textToStream(QString()), QByteArray());
 }
 
 void TesteFluxo::escritorRecusaArvoreQueNaoCabe_data() {
-    QTest::addColumn<Objeto>("arvore");
+    QTest::addColumn<Object>("arvore");
     QTest::newRow("classe vazia") << objetoVazio(QString());
     QTest::newRow("classe de 240 bytes") << objetoVazio(QString(240, u'T'));
 
-    Objeto comPrefixo = objetoVazio(QString(240, u'T'));
-    comPrefixo.prefixo = fluxo::Prefixo{fluxo::BandeiraPosicao, std::nullopt};
+    Object comPrefixo = objetoVazio(QString(240, u'T'));
+    comPrefixo.prefix = format::Prefix{format::PositionFlag, std::nullopt};
     QTest::newRow("prefixo sem a posicao que anuncia") << comPrefixo;
-    comPrefixo.prefixo = fluxo::Prefixo{0, Valor::inteiro(1)};
+    comPrefixo.prefix = format::Prefix{0, Value::integer(1)};
     QTest::newRow("posicao que o prefixo nao anuncia") << comPrefixo;
-    comPrefixo.prefixo = fluxo::Prefixo{fluxo::BandeiraPosicao, Valor::texto(QStringLiteral("1"))};
+    comPrefixo.prefix = format::Prefix{format::PositionFlag, Value::text(QStringLiteral("1"))};
     QTest::newRow("posicao que nao e inteiro") << comPrefixo;
 
-    auto comPropriedade = [](const QString& nome, const Valor& valor) {
-        Objeto objeto = objetoVazio(QStringLiteral("TX"));
-        objeto.propriedades.push_back({nome, valor});
+    auto comPropriedade = [](const QString& nome, const Value& valor) {
+        Object objeto = objetoVazio(QStringLiteral("TX"));
+        objeto.properties.push_back({nome, valor});
         return objeto;
     };
-    QTest::newRow("propriedade sem nome") << comPropriedade(QString(), Valor::inteiro(1));
+    QTest::newRow("propriedade sem nome") << comPropriedade(QString(), Value::integer(1));
     QTest::newRow("nome fora da pagina ocidental")
-        << comPropriedade(QStringLiteral("Łódź"), Valor::inteiro(1));
+        << comPropriedade(QStringLiteral("Łódź"), Value::integer(1));
     QTest::newRow("identificador de 256 bytes")
-        << comPropriedade(QStringLiteral("P"), Valor::identificador(QString(256, u'x')));
+        << comPropriedade(QStringLiteral("P"), Value::identifier(QString(256, u'x')));
     QTest::newRow("membro de conjunto vazio")
-        << comPropriedade(QStringLiteral("P"), Valor::conjunto({QString()}));
+        << comPropriedade(QStringLiteral("P"), Value::set({QString()}));
     QTest::newRow("listas aninhadas demais")
         << comPropriedade(QStringLiteral("P"), listasAninhadas(64));
 }
 
 void TesteFluxo::escritorRecusaArvoreQueNaoCabe() {
-    QFETCH(Objeto, arvore);
-    QVERIFY_THROWS_EXCEPTION(ErroFluxo, fluxo::escreverFluxo(arvore));
+    QFETCH(Object, arvore);
+    QVERIFY_THROWS_EXCEPTION(FormatError, format::writeStream(arvore));
 }
 
 void TesteFluxo::profundidadeNoLimite() {
     // The root is the first level; 63 lists under it reach the limit.
-    Objeto raiz = objetoVazio(QStringLiteral("TX"));
-    raiz.propriedades.push_back({QStringLiteral("P"), listasAninhadas(63)});
-    const QByteArray bytes = fluxo::escreverFluxo(raiz);
-    QCOMPARE(fluxo::lerFluxo(bytes), raiz);
+    Object raiz = objetoVazio(QStringLiteral("TX"));
+    raiz.properties.push_back({QStringLiteral("P"), listasAninhadas(63)});
+    const QByteArray bytes = format::writeStream(raiz);
+    QCOMPARE(format::readStream(bytes), raiz);
 }
 
 QTEST_APPLESS_MAIN(TesteFluxo)

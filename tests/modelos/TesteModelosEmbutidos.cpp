@@ -3,11 +3,12 @@
 // each template holds, fact by fact.
 #include "modelos/ModelosEmbutidos.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Esquema.h"
-#include "modelos/fluxo/Leitor.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Reader.h"
+#include "plataforma/relatorio/format/Schema.h"
+#include "plataforma/relatorio/format/Writer.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -15,8 +16,8 @@
 #include <QtEndian>
 #include <algorithm>
 
-using fluxo::Objeto;
-using fluxo::Valor;
+using format::Object;
+using format::Value;
 
 namespace {
 
@@ -29,30 +30,30 @@ QString textoDoModelo(int id) {
 }
 
 QByteArray fluxoDoModelo(int id) {
-    return fluxo::textoParaFluxo(textoDoModelo(id));
+    return format::textToStream(textoDoModelo(id));
 }
 
-Objeto arvoreDoModelo(int id) {
-    return fluxo::lerFluxo(fluxoDoModelo(id));
+Object arvoreDoModelo(int id) {
+    return format::readStream(fluxoDoModelo(id));
 }
 
 // The object of that name anywhere in the tree; the root for an empty name.
-const Objeto* achar(const Objeto& raiz, const QString& nome) {
-    if (nome.isEmpty() || raiz.nome == nome) {
+const Object* achar(const Object& raiz, const QString& nome) {
+    if (nome.isEmpty() || raiz.name == nome) {
         return &raiz;
     }
-    for (const Objeto& filho : raiz.filhos) {
-        if (const Objeto* achado = achar(filho, nome)) {
+    for (const Object& filho : raiz.children) {
+        if (const Object* achado = achar(filho, nome)) {
             return achado;
         }
     }
     return nullptr;
 }
 
-QStringList nomesDosFilhos(const Objeto& objeto) {
+QStringList nomesDosFilhos(const Object& objeto) {
     QStringList nomes;
-    for (const Objeto& filho : objeto.filhos) {
-        nomes.append(filho.nome);
+    for (const Object& filho : objeto.children) {
+        nomes.append(filho.name);
     }
     return nomes;
 }
@@ -64,58 +65,58 @@ void adicionarIds() {
     }
 }
 
-void contarInteiros(const Valor& valor, QMap<fluxo::Marcador, QList<qint64>>& porMarcador) {
-    if (valor.tipo() == fluxo::Tipo::Inteiro) {
-        porMarcador[valor.marcador()].append(valor.comoInteiro());
+void contarInteiros(const Value& valor, QMap<format::Tag, QList<qint64>>& porMarcador) {
+    if (valor.kind() == format::Kind::Integer) {
+        porMarcador[valor.tag()].append(valor.toInteger());
     }
-    for (const Valor& item : valor.itens()) {
+    for (const Value& item : valor.items()) {
         contarInteiros(item, porMarcador);
     }
 }
 
-void contarInteiros(const Objeto& objeto, QMap<fluxo::Marcador, QList<qint64>>& porMarcador) {
-    for (const fluxo::Propriedade& p : objeto.propriedades) {
-        contarInteiros(p.valor, porMarcador);
+void contarInteiros(const Object& objeto, QMap<format::Tag, QList<qint64>>& porMarcador) {
+    for (const format::Property& p : objeto.properties) {
+        contarInteiros(p.value, porMarcador);
     }
-    for (const Objeto& filho : objeto.filhos) {
+    for (const Object& filho : objeto.children) {
         contarInteiros(filho, porMarcador);
     }
 }
 
 // Checks every object of a tree against its class schema and the rules that
 // all built-in templates share.
-void conferirObjeto(const Objeto& objeto, const Objeto* pai) {
-    const fluxo::Esquema* esquema = fluxo::esquemaDaClasse(objeto.classe);
-    QVERIFY2(esquema, qPrintable(objeto.classe));
+void conferirObjeto(const Object& objeto, const Object* pai) {
+    const format::Schema* esquema = format::schemaOfClass(objeto.className);
+    QVERIFY2(esquema, qPrintable(objeto.className));
     int anterior = -1;
-    for (const fluxo::Propriedade& p : objeto.propriedades) {
-        const int ordem = esquema->ordem(p.nome);
-        QVERIFY2(ordem > anterior, qPrintable(objeto.nome + u'.' + p.nome));
+    for (const format::Property& p : objeto.properties) {
+        const int ordem = esquema->order(p.name);
+        QVERIFY2(ordem > anterior, qPrintable(objeto.name + u'.' + p.name));
         anterior = ordem;
     }
-    const bool controle = pai && pai->classe != QStringLiteral("TppReport");
+    const bool controle = pai && pai->className != QStringLiteral("TppReport");
     if (controle) {
-        QCOMPARE(pai->classe, QStringLiteral("TppDetailBand"));
-        QCOMPARE(objeto.classe, u'T' + objeto.nome.left(objeto.nome.size() - 1));
-        QCOMPARE(objeto.valor(u"UserName")->comoTexto(), objeto.nome.mid(2));
-        QCOMPARE(objeto.valor(u"BandType")->comoInteiro(), 4);
-        if (objeto.valor(u"DataField")) {
-            QCOMPARE(*objeto.valor(u"DataPipeline"),
-                     Valor::identificador(QStringLiteral("Selecionados")));
-            QCOMPARE(*objeto.valor(u"DataPipelineName"),
-                     Valor::texto(QStringLiteral("Selecionados")));
+        QCOMPARE(pai->className, QStringLiteral("TppDetailBand"));
+        QCOMPARE(objeto.className, u'T' + objeto.name.left(objeto.name.size() - 1));
+        QCOMPARE(objeto.value(u"UserName")->toText(), objeto.name.mid(2));
+        QCOMPARE(objeto.value(u"BandType")->toInteger(), 4);
+        if (objeto.value(u"DataField")) {
+            QCOMPARE(*objeto.value(u"DataPipeline"),
+                     Value::identifier(QStringLiteral("Selecionados")));
+            QCOMPARE(*objeto.value(u"DataPipelineName"),
+                     Value::text(QStringLiteral("Selecionados")));
         }
-        if (objeto.valor(u"Font.Name")) {
-            QCOMPARE(objeto.valor(u"Font.Charset")->comoTexto(), QStringLiteral("DEFAULT_CHARSET"));
+        if (objeto.value(u"Font.Name")) {
+            QCOMPARE(objeto.value(u"Font.Charset")->toText(), QStringLiteral("DEFAULT_CHARSET"));
         }
     } else if (pai) {
-        QCOMPARE(objeto.valor(u"mmPrintPosition")->comoInteiro(), 0);
-        if (objeto.classe != QStringLiteral("TppDetailBand")) {
-            QCOMPARE(objeto.valor(u"mmBottomOffset")->comoInteiro(), 0);
-            QVERIFY(objeto.filhos.empty());
+        QCOMPARE(objeto.value(u"mmPrintPosition")->toInteger(), 0);
+        if (objeto.className != QStringLiteral("TppDetailBand")) {
+            QCOMPARE(objeto.value(u"mmBottomOffset")->toInteger(), 0);
+            QVERIFY(objeto.children.empty());
         }
     }
-    for (const Objeto& filho : objeto.filhos) {
+    for (const Object& filho : objeto.children) {
         conferirObjeto(filho, &objeto);
     }
 }
@@ -130,6 +131,8 @@ private slots:
     void cadaIdTemUmSoDeposito();
     void fluxoDeCadaModelo_data() { adicionarIds(); }
     void fluxoDeCadaModelo();
+    void bytesDeCadaModelo_data();
+    void bytesDeCadaModelo();
     void fatos_data();
     void fatos();
     void bandasEControles_data();
@@ -178,61 +181,110 @@ void TesteModelosEmbutidos::fluxoDeCadaModelo() {
     QVERIFY(texto.size() % 2 == 0);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]+$")).match(texto).hasMatch());
 
-    const QByteArray bytes = fluxo::textoParaFluxo(texto);
+    const QByteArray bytes = format::textToStream(texto);
     QCOMPARE(bytes.size(), texto.size() / 2);
-    QCOMPARE(fluxo::fluxoParaTexto(bytes), texto);
-    const Objeto arvore = fluxo::lerFluxo(bytes);
-    QCOMPARE(fluxo::escreverFluxo(arvore), bytes);
-    QCOMPARE(arvore, fluxo::montar(*modelos::modeloEmbutido(id)));
+    QCOMPARE(format::streamToText(bytes), texto);
+    const Object arvore = format::readStream(bytes);
+    QCOMPARE(format::writeStream(arvore), bytes);
+    QCOMPARE(arvore, *modelos::modeloEmbutido(id));
 
-    QCOMPARE(arvore.classe, QStringLiteral("TppReport"));
-    QCOMPARE(arvore.nome, QStringLiteral("ppReport1"));
-    const std::pair<const char16_t*, Valor> comuns[] = {
-        {u"AutoStop", Valor::booleano(false)},
-        {u"DataPipeline", Valor::identificador(QStringLiteral("Selecionados"))},
-        {u"PrinterSetup.DocumentName", Valor::texto(QStringLiteral("Report"))},
-        {u"DeviceType", Valor::texto(QStringLiteral("Screen"))},
-        {u"Language", Valor::identificador(QStringLiteral("lgPortugueseBrazil"))},
-        {u"OutlineSettings.CreateNode", Valor::booleano(true)},
-        {u"OutlineSettings.CreatePageNodes", Valor::booleano(true)},
-        {u"OutlineSettings.Enabled", Valor::booleano(false)},
-        {u"Left", Valor::inteiro(381)},
-        {u"Top", Valor::inteiro(397)},
-        {u"Version", Valor::texto(QStringLiteral("7.0"))},
-        {u"DataPipelineName", Valor::texto(QStringLiteral("Selecionados"))}};
+    QCOMPARE(arvore.className, QStringLiteral("TppReport"));
+    QCOMPARE(arvore.name, QStringLiteral("ppReport1"));
+    const std::pair<const char16_t*, Value> comuns[] = {
+        {u"AutoStop", Value::boolean(false)},
+        {u"DataPipeline", Value::identifier(QStringLiteral("Selecionados"))},
+        {u"PrinterSetup.DocumentName", Value::text(QStringLiteral("Report"))},
+        {u"DeviceType", Value::text(QStringLiteral("Screen"))},
+        {u"Language", Value::identifier(QStringLiteral("lgPortugueseBrazil"))},
+        {u"OutlineSettings.CreateNode", Value::boolean(true)},
+        {u"OutlineSettings.CreatePageNodes", Value::boolean(true)},
+        {u"OutlineSettings.Enabled", Value::boolean(false)},
+        {u"Left", Value::integer(381)},
+        {u"Top", Value::integer(397)},
+        {u"Version", Value::text(QStringLiteral("7.0"))},
+        {u"DataPipelineName", Value::text(QStringLiteral("Selecionados"))}};
     for (const auto& [propriedade, valor] : comuns) {
-        const Valor* lido = arvore.valor(propriedade);
+        const Value* lido = arvore.value(propriedade);
         QVERIFY2(lido && *lido == valor, qPrintable(QString::fromUtf16(propriedade)));
     }
-    QVERIFY(arvore.valor(u"Template.FileName")->comoTexto().startsWith(u"C:\\Etiquetas\\"));
-    const Valor* colunas = arvore.valor(u"Columns");
-    const Valor* posicoes = arvore.valor(u"ColumnPositions.Strings");
-    QCOMPARE(posicoes ? qint64(posicoes->itens().size()) : 1, colunas ? colunas->comoInteiro() : 1);
+    QVERIFY(arvore.value(u"Template.FileName")->toText().startsWith(u"C:\\Etiquetas\\"));
+    const Value* colunas = arvore.value(u"Columns");
+    const Value* posicoes = arvore.value(u"ColumnPositions.Strings");
+    QCOMPARE(posicoes ? qint64(posicoes->items().size()) : 1, colunas ? colunas->toInteger() : 1);
     conferirObjeto(arvore, nullptr);
+}
+
+// The size and SHA-256 of each stream as the templates were first written: whatever builds them,
+// not one byte may change.
+void TesteModelosEmbutidos::bytesDeCadaModelo_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<qsizetype>("tamanho");
+    QTest::addColumn<QByteArray>("sha256");
+    const struct {
+        int id;
+        qsizetype tamanho;
+        const char* sha256;
+    } modelos[] = {
+        {1, 1820, "be7d166422b54a18ef0acdec1c53d1ebcc3b670ae3d079fc53fd505e38ea0d1b"},
+        {2, 2070, "c887286897652487bdc9dd8a1dcf4fc818df320c653bca862009753933dfcf71"},
+        {3, 2101, "f825dde100ea02e421385c27d86879839c9c201bd1fc762f78132106f5010141"},
+        {4, 1995, "e33d73054f912a43f98daee8f518e57d91c10ad7e1856f52d0989323ca3beba8"},
+        {5, 2071, "384d6487b32796df6dabc867e877b1ab4a963330c1931557951f52cb9d29c3ef"},
+        {6, 2234, "19a1ab014b5d118cac271c190538415e31c33fb99bb441836412466e5c374e9e"},
+        {7, 1792, "e06998080ed109b9913f7f3630200f3c751133cb71fbf1b05518d7853c92cb3f"},
+        {8, 1819, "e2096ce699226ac5b959ab21c0f1a6c240fbbe7fb9b2c73566b972ed4aec6a9e"},
+        {9, 2227, "6f4b25c3b5eaa99c0c446453030bbd1336eef5cbdbf2eec62d958f4c58eaf207"},
+        {10, 3790, "deaffb01b033b6aa748bcd4f577fa907a90d485dbb7c5d1203b274d2bdee6311"},
+        {11, 2155, "d9336ab90a12e7c305390c7c8a0c50800b464a8f0e75ccafde110f2d9d6fa028"},
+        {12, 1723, "6b6e343b877dc9729257371c3d8fc69890a36561db0906abafd1bbea60ea0822"},
+        {13, 1822, "67a779c9429836ebbbc0d442ae3bf6390cce22f9192f22f9112495d93410677f"},
+        {14, 2158, "379a9d59d72f21010d584a0fdc8e3736f0cea1d1b20ec3f9f940ab8e3aa240a0"},
+        {15, 1744, "ef0840d239029306bf942d81268e8a64210e4249c7a852beda5f8ba6398f7abd"},
+        {16, 2154, "1e6d85928e4177185bea4fa668be1f72b396fa332d2b284dcebe9d0904e2ea6d"},
+        {17, 2287, "7c164970a1c5d13d4299b0cf29b817a0b3c68ee93c7a395ffdc0058094c1559d"},
+        {18, 1952, "b99a5b4bba3f4fb809347e4de6075d41128a1fc2dd4c8833de91136861fd9e14"},
+        {19, 2508, "de630c4080c6b34b74821d1246b162b9098e2134cf18f4dfdd970dfb1b250bb5"},
+        {20, 2287, "54444c49cbb5e466e021042f5012125bf38244f7d7a7a8eb8e55cb07f1e733b0"},
+        {21, 1905, "c67e1701518942d9231573a5c0ba5f8cce4a51834a1dc3465bce5d0301bad3e8"},
+        {22, 1774, "fe8b6c51eef991bd8f09bdb2e61e71bf23c687e7d51415660fa3143c7163b1a8"},
+        {23, 1697, "7fc02624791e66315732e5403e9d1eb590ea7724a907f6c32800e1e9069bad57"},
+    };
+    for (const auto& m : modelos) {
+        QTest::addRow("%d", m.id) << m.id << m.tamanho << QByteArray(m.sha256);
+    }
+}
+
+void TesteModelosEmbutidos::bytesDeCadaModelo() {
+    QFETCH(int, id);
+    QFETCH(qsizetype, tamanho);
+    QFETCH(QByteArray, sha256);
+    const QByteArray bytes = fluxoDoModelo(id);
+    QCOMPARE(bytes.size(), tamanho);
+    QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
 }
 
 void TesteModelosEmbutidos::fatos_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("objeto");
     QTest::addColumn<QString>("propriedade");
-    QTest::addColumn<Valor>("esperado"); // nil: the object does not list it
+    QTest::addColumn<Value>("esperado"); // nil: the object does not list it
 
-    const Valor ausente;
+    const Value ausente;
     auto texto = [](const char* t) {
-        return Valor::texto(QString::fromUtf8(t));
+        return Value::text(QString::fromUtf8(t));
     };
     auto nome = [](const char* n) {
-        return Valor::identificador(QLatin1StringView(n));
+        return Value::identifier(QLatin1StringView(n));
     };
     auto inteiro = [](qint64 n) {
-        return Valor::inteiro(n);
+        return Value::integer(n);
     };
     auto textos = [](QStringList itens) {
-        std::vector<Valor> valores;
+        std::vector<Value> valores;
         for (const QString& item : itens) {
-            valores.push_back(Valor::texto(item));
+            valores.push_back(Value::text(item));
         }
-        return Valor::lista(std::move(valores));
+        return Value::list(std::move(valores));
     };
 
     QTest::newRow("1 unica coluna") << 1 << ""
@@ -250,7 +302,7 @@ void TesteModelosEmbutidos::fatos_data() {
     QTest::newRow("1 EAN-13") << 1 << "ppDBBarCode1"
                               << "BarCodeType" << nome("bcEAN_13");
     QTest::newRow("1 sem digito calculado") << 1 << "ppDBBarCode1"
-                                            << "CalcCheckDigit" << Valor::booleano(false);
+                                            << "CalcCheckDigit" << Value::boolean(false);
     QTest::newRow("1 barra de 0,33") << 1 << "ppDBBarCode1"
                                      << "mmBarWidth" << inteiro(330);
     QTest::newRow("1 preco") << 1 << "ppDBText2"
@@ -258,16 +310,16 @@ void TesteModelosEmbutidos::fatos_data() {
     QTest::newRow("1 formato de preco") << 1 << "ppDBText2"
                                         << "DisplayFormat" << texto("$#,0.00;($#,0.00)");
     QTest::newRow("1 preco negrito") << 1 << "ppDBText2"
-                                     << "Font.Style" << Valor::conjunto({QStringLiteral("fsBold")});
+                                     << "Font.Style" << Value::set({QStringLiteral("fsBold")});
     QTest::newRow("1 descricao sem negrito") << 1 << "ppDBText1"
-                                             << "Font.Style" << Valor::conjunto({});
+                                             << "Font.Style" << Value::set({});
     QTest::newRow("2 bandeja em UTF-8") << 2 << ""
                                         << "PrinterSetup.BinName" << texto("Rolagem contínua");
     QTest::newRow("2 posicoes") << 2 << ""
                                 << "ColumnPositions.Strings"
                                 << textos({QStringLiteral("15000"), QStringLiteral("48000")});
     QTest::newRow("2 sem agrupar") << 2 << ""
-                                   << "PrinterSetup.Collation" << Valor::booleano(false);
+                                   << "PrinterSetup.Collation" << Value::boolean(false);
     QTest::newRow("2 margem esquerda") << 2 << ""
                                        << "PrinterSetup.mmMarginLeft" << inteiro(17000);
     QTest::newRow("3 impressora") << 3 << ""
@@ -277,7 +329,7 @@ void TesteModelosEmbutidos::fatos_data() {
     QTest::newRow("4 Code 128") << 4 << "ppDBBarCode1"
                                 << "BarCodeType" << nome("bcCode128");
     QTest::newRow("4 codificacao automatica") << 4 << "ppDBBarCode1"
-                                              << "AutoEncode" << Valor::booleano(true);
+                                              << "AutoEncode" << Value::boolean(true);
     QTest::newRow("4 razao 2,2") << 4 << "ppDBBarCode1"
                                  << "mmWideBarRatio" << inteiro(55880);
     QTest::newRow("4 formato com espaco") << 4 << "ppDBText1"
@@ -300,7 +352,7 @@ void TesteModelosEmbutidos::fatos_data() {
     QTest::newRow("7 de cima para baixo") << 7 << "ppDetailBand1"
                                           << "ColumnTraversal" << ausente;
     QTest::newRow("7 transparente") << 7 << "ppDBText2"
-                                    << "Transparent" << Valor::booleano(true);
+                                    << "Transparent" << Value::boolean(true);
     QTest::newRow("7 preco a esquerda") << 7 << "ppDBText2"
                                         << "TextAlignment" << ausente;
     QTest::newRow("7 evento") << 7 << ""
@@ -322,13 +374,12 @@ void TesteModelosEmbutidos::fatos_data() {
                                << "PrinterSetup.Collation" << ausente;
     QTest::newRow("10 De") << 10 << "ppLabel1"
                            << "Caption" << texto("De:");
-    QTest::newRow("10 Por em negrito")
-        << 10 << "ppLabel2"
-        << "Font.Style" << Valor::conjunto({QStringLiteral("fsBold")});
+    QTest::newRow("10 Por em negrito") << 10 << "ppLabel2"
+                                       << "Font.Style" << Value::set({QStringLiteral("fsBold")});
     QTest::newRow("10 figura esticada") << 10 << "ppImage1"
-                                        << "Stretch" << Valor::booleano(true);
+                                        << "Stretch" << Value::boolean(true);
     QTest::newRow("10 figura sem proporcao") << 10 << "ppImage1"
-                                             << "MaintainAspectRatio" << Valor::booleano(false);
+                                             << "MaintainAspectRatio" << Value::boolean(false);
     QTest::newRow("10 arquivo") << 10 << ""
                                 << "Template.FileName"
                                 << texto("C:\\Etiquetas\\3 colunas 10 linhas com Logo e preço "
@@ -409,18 +460,18 @@ void TesteModelosEmbutidos::fatos() {
     QFETCH(int, id);
     QFETCH(QString, objeto);
     QFETCH(QString, propriedade);
-    QFETCH(Valor, esperado);
-    const Objeto arvore = arvoreDoModelo(id);
-    const Objeto* alvo = achar(arvore, objeto);
+    QFETCH(Value, esperado);
+    const Object arvore = arvoreDoModelo(id);
+    const Object* alvo = achar(arvore, objeto);
     QVERIFY(alvo);
-    const Valor* valor = alvo->valor(propriedade);
-    if (esperado.tipo() == fluxo::Tipo::Nulo) {
+    const Value* valor = alvo->value(propriedade);
+    if (esperado.kind() == format::Kind::Nil) {
         QVERIFY(!valor);
         return;
     }
     QVERIFY(valor);
     QVERIFY(*valor == esperado);
-    QCOMPARE(valor->marcador(), esperado.marcador());
+    QCOMPARE(valor->tag(), esperado.tag());
 }
 
 void TesteModelosEmbutidos::bandasEControles_data() {
@@ -469,24 +520,23 @@ void TesteModelosEmbutidos::bandasEControles() {
     QFETCH(int, id);
     QFETCH(QStringList, bandas);
     QFETCH(QStringList, controles);
-    const Objeto arvore = arvoreDoModelo(id);
+    const Object arvore = arvoreDoModelo(id);
     QCOMPARE(nomesDosFilhos(arvore), bandas);
-    QCOMPARE(nomesDosFilhos(*arvore.filho(u"ppDetailBand1")), controles);
+    QCOMPARE(nomesDosFilhos(*arvore.child(u"ppDetailBand1")), controles);
 }
 
 void TesteModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
     // Every integer of every template, by the marker that carries it.
-    QMap<fluxo::Marcador, QList<qint64>> porMarcador;
+    QMap<format::Tag, QList<qint64>> porMarcador;
     for (int id = 1; id <= 23; ++id) {
         contarInteiros(arvoreDoModelo(id), porMarcador);
     }
-    QCOMPARE(porMarcador.keys(), (QList{fluxo::Marcador::Inteiro8, fluxo::Marcador::Inteiro16,
-                                        fluxo::Marcador::Inteiro32}));
+    QCOMPARE(porMarcador.keys(),
+             (QList{format::Tag::Int8, format::Tag::Int16, format::Tag::Int32}));
     qsizetype total = 0;
-    const std::tuple<fluxo::Marcador, qint64, qint64> faixas[] = {
-        {fluxo::Marcador::Inteiro8, 0, 72},
-        {fluxo::Marcador::Inteiro16, 150, 32666},
-        {fluxo::Marcador::Inteiro32, 32808, 297127}};
+    const std::tuple<format::Tag, qint64, qint64> faixas[] = {{format::Tag::Int8, 0, 72},
+                                                              {format::Tag::Int16, 150, 32666},
+                                                              {format::Tag::Int32, 32808, 297127}};
     for (const auto& [marcador, menor, maior] : faixas) {
         const QList<qint64>& numeros = porMarcador[marcador];
         QCOMPARE(*std::min_element(numeros.cbegin(), numeros.cend()), menor);
@@ -510,8 +560,8 @@ void TesteModelosEmbutidos::fimDosFluxos() {
 }
 
 void TesteModelosEmbutidos::figuraDoModelo10() {
-    const Objeto arvore = arvoreDoModelo(10);
-    const Valor* dados = achar(arvore, QStringLiteral("ppImage1"))->valor(u"Picture.Data");
+    const Object arvore = arvoreDoModelo(10);
+    const Value* dados = achar(arvore, QStringLiteral("ppImage1"))->value(u"Picture.Data");
     QVERIFY(dados);
     const QByteArray bloco = dados->bytes();
     const QByteArray classe = QByteArray::fromHex("0A") + "TPNGObject";

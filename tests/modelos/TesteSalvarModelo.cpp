@@ -2,8 +2,8 @@
 // whole, ids without a template, and failures that leave the disk as it was.
 #include "modelos/ModelosHex.h"
 #include "modelos/SalvarModelo.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
+#include "plataforma/relatorio/format/HexText.h"
 #include "tests/apoio/DiscoQuaseCheio.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ QByteArray fluxoDoModelo(int id) {
     modelos::ModeloHexTermico(static_cast<quint8>(id), texto);
     modelos::ModeloHexA4(static_cast<quint8>(id), texto);
     modelos::ModeloHexA4Extra(static_cast<quint8>(id), texto);
-    return fluxo::textoParaFluxo(texto);
+    return format::textToStream(texto);
 }
 
 QByteArray conteudo(const QString& arquivo) {
@@ -73,7 +73,7 @@ void TesteSalvarModelo::novoArquivo() {
     const QByteArray gravado = conteudo(arquivo);
     QVERIFY(gravado.startsWith("TPF0"));
     QCOMPARE(gravado.size(), texto.size() / 2);
-    QCOMPARE(gravado, fluxo::textoParaFluxo(texto));
+    QCOMPARE(gravado, format::textToStream(texto));
 }
 
 void TesteSalvarModelo::cadaDeposito_data() {

@@ -1,9 +1,9 @@
-#include "modelos/fluxo/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/Paginator.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <QTest>
 
@@ -44,35 +44,33 @@ Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-fluxo::Objeto layout(const Setup& s, const Bands& b) {
-    fluxo::Relatorio report;
-    report.pipeline = u"Selecionados"_s;
-    report.unidade = u"utMillimeters"_s;
-    report.colunas = s.columns;
-    report.posicoesDasColunas = s.positions;
-    report.larguraDaColuna = s.columnWidth;
-    report.pagina = {.largura = s.paperWidth,
-                     .altura = s.paperHeight,
-                     .margemSuperior = s.top,
-                     .margemInferior = s.bottom,
-                     .margemEsquerda = s.left,
-                     .margemDireita = s.right};
-    const auto band = [&](fluxo::TipoDeBanda kind, int height) {
+format::Object layout(const Setup& s, const Bands& b) {
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(u"Selecionados"_s);
+    report.setUnits(Units::Millimeters);
+    report.setColumns(s.columns);
+    report.setColumnPositions(s.positions);
+    report.setMmColumnWidth(s.columnWidth);
+    PrinterSetup page = report.printerSetup();
+    page.setMmPaperWidth(s.paperWidth);
+    page.setMmPaperHeight(s.paperHeight);
+    page.setMargins({s.top, s.bottom, s.left, s.right});
+    const auto band = [&](BandKind kind, int height) {
         if (height >= 0)
-            report.bandas.push_back({.tipo = kind, .altura = height});
+            report.addBand(kind).setMmHeight(height);
     };
-    band(fluxo::TipoDeBanda::Cabecalho, b.header);
-    band(fluxo::TipoDeBanda::CabecalhoDeColuna, b.columnHeader);
+    band(BandKind::Header, b.header);
+    band(BandKind::ColumnHeader, b.columnHeader);
     if (b.detail >= 0) {
-        report.bandas.push_back(
-            {.tipo = fluxo::TipoDeBanda::Detalhe,
-             .altura = b.detail,
-             .deslocamentoInferior = b.bottomOffset,
-             .percursoDasColunas = s.leftToRight ? u"ctLeftToRight"_s : u"ctTopToBottom"_s});
+        Band detail = report.addBand(BandKind::Detail);
+        detail.setMmHeight(b.detail);
+        detail.setMmBottomOffset(b.bottomOffset);
+        detail.setColumnTraversal(s.leftToRight ? ColumnTraversal::LeftToRight
+                                                : ColumnTraversal::TopToBottom);
     }
-    band(fluxo::TipoDeBanda::RodapeDeColuna, b.columnFooter);
-    band(fluxo::TipoDeBanda::Rodape, b.footer);
-    return fluxo::montar(report);
+    band(BandKind::ColumnFooter, b.columnFooter);
+    band(BandKind::Footer, b.footer);
+    return report.layout();
 }
 
 QString signature(const Page& page) {

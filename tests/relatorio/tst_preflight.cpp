@@ -1,10 +1,10 @@
 // The checks a run makes on every label once its pages are laid out, before anything is drawn.
-#include "modelos/fluxo/Construtor.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/Document.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,60 +62,75 @@ LabelRules rules(bool withPrices = true) {
             .noPrice = NoPrice};
 }
 
-fluxo::TextoDeDados text(const QString& field, fluxo::Caixa box) {
-    return {.nome = u"ppDBText1"_s,
-            .campo = field,
-            .pipeline = PipelineName,
-            .caixa = box,
-            .fonte = {.nome = u"Arial"_s, .tamanho = 12},
-            .transparente = true};
+// A control of the kind in its box, with its class defaults.
+format::Object control(ControlKind kind, const QString& name, const MmBox& box) {
+    format::Object object = newControlObject(kind, name);
+    Control(object).setBox(box);
+    return object;
 }
 
-fluxo::TextoDeDados wrapped(fluxo::Caixa box) {
-    fluxo::TextoDeDados t = text(u"CDESCRICAO"_s, box);
-    t.quebraDeLinha = true;
+format::Object text(const QString& field, const MmBox& box) {
+    format::Object object = control(ControlKind::DataText, u"ppDBText1"_s, box);
+    Control text(object);
+    text.setDataField(field);
+    text.setDataPipelineName(PipelineName);
+    text.setFont({.name = u"Arial"_s, .size = 12});
+    text.setTransparent(true);
+    return object;
+}
+
+format::Object wrapped(const MmBox& box) {
+    format::Object t = text(u"CDESCRICAO"_s, box);
+    Control(t).setWordWrap(true);
     return t;
 }
 
-fluxo::TextoDeDados autoSized(fluxo::Caixa box) {
-    fluxo::TextoDeDados t = text(u"CDESCRICAO"_s, box);
-    t.tamanhoAutomatico = true;
+format::Object autoSized(const MmBox& box) {
+    format::Object t = text(u"CDESCRICAO"_s, box);
+    Control(t).setAutoSize(true);
     return t;
 }
 
-fluxo::TextoDeDados price() {
-    fluxo::TextoDeDados t = text(u"CPRECO"_s, {0, 10000, 40000, 6000});
-    t.formato = PriceFormat;
+format::Object price() {
+    format::Object t = text(u"CPRECO"_s, {0, 10000, 40000, 6000});
+    Control(t).setDisplayFormat(PriceFormat);
     return t;
 }
 
-fluxo::CodigoDeBarras barcode() {
-    return {.nome = u"ppDBBarCode1"_s,
-            .campo = u"CBARRAS"_s,
-            .pipeline = PipelineName,
-            .caixa = {0, 0, 30000, 12000},
-            .fonte = {.nome = u"Courier New"_s, .tamanho = 8},
-            .tipo = u"bcEAN_13"_s,
-            .calcularDigito = false,
-            .tamanhoAutomatico = false,
-            .transparente = true,
-            .larguraDaBarra = 250};
+format::Object barcode() {
+    format::Object object =
+        control(ControlKind::DataBarcode, u"ppDBBarCode1"_s, {0, 0, 30000, 12000});
+    Control code(object);
+    code.setDataField(u"CBARRAS"_s);
+    code.setDataPipelineName(PipelineName);
+    code.setFont({.name = u"Courier New"_s, .size = 8});
+    code.setBarcodeType(u"bcEAN_13"_s);
+    code.setCalcCheckDigit(false);
+    code.setAutoSize(false);
+    code.setTransparent(true);
+    code.setMmBarWidth(250);
+    return object;
 }
 
 // Labels 45 x 20 mm in two columns on a paper 100 x 50 mm: two rows of labels to a page.
-fluxo::Objeto labels(std::vector<fluxo::Controle> controls, bool leftToRight = true) {
-    fluxo::Relatorio report;
-    report.pipeline = PipelineName;
-    report.unidade = u"utMillimeters"_s;
-    report.colunas = 2;
-    report.posicoesDasColunas = {5000, 55000};
-    report.larguraDaColuna = 45000;
-    report.pagina = {.largura = 100000, .altura = 50000, .margemSuperior = 5000};
-    report.bandas = {{.tipo = fluxo::TipoDeBanda::Detalhe,
-                      .altura = 20000,
-                      .percursoDasColunas = leftToRight ? u"ctLeftToRight"_s : u"ctTopToBottom"_s,
-                      .controles = std::move(controls)}};
-    return fluxo::montar(report);
+format::Object labels(std::vector<format::Object> controls, bool leftToRight = true) {
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(PipelineName);
+    report.setUnits(Units::Millimeters);
+    report.setColumns(2);
+    report.setColumnPositions({5000, 55000});
+    report.setMmColumnWidth(45000);
+    PrinterSetup page = report.printerSetup();
+    page.setMmPaperWidth(100000);
+    page.setMmPaperHeight(50000);
+    page.setMargins({.top = 5000});
+    Band detail = report.addBand(BandKind::Detail);
+    detail.setMmHeight(20000);
+    detail.setColumnTraversal(leftToRight ? ColumnTraversal::LeftToRight
+                                          : ColumnTraversal::TopToBottom);
+    format::Object layout = report.layout();
+    layout.children.back().children = std::move(controls);
+    return layout;
 }
 
 } // namespace
@@ -132,54 +147,54 @@ private slots:
 };
 
 void tst_Preflight::findings_data() {
-    QTest::addColumn<fluxo::Controle>("control");
+    QTest::addColumn<format::Object>("control");
     QTest::addColumn<Row>("row");
     QTest::addColumn<bool>("priceRule");
     QTest::addColumn<QStringList>("reasons");
 
     const QString noRoom = u"O texto não cabe na caixa: tem 3 linhas e só cabem 1."_s;
     QTest::newRow("wrapped text with lines that do not fit")
-        << fluxo::Controle(wrapped({0, 0, 40000, 9000})) << Row{LongText} << true
+        << format::Object(wrapped({0, 0, 40000, 9000})) << Row{LongText} << true
         << QStringList{noRoom};
     QTest::newRow("wrapped text that fits")
-        << fluxo::Controle(wrapped({0, 0, 40000, 9000})) << Row{} << true << QStringList{};
+        << format::Object(wrapped({0, 0, 40000, 9000})) << Row{} << true << QStringList{};
     QTest::newRow("a line wider than a box that does not wrap")
-        << fluxo::Controle(text(u"CDESCRICAO"_s, {0, 0, 40000, 6000})) << Row{LongText} << true
+        << format::Object(text(u"CDESCRICAO"_s, {0, 0, 40000, 6000})) << Row{LongText} << true
         << QStringList{u"O texto é mais largo que a caixa, que não quebra linhas."_s};
     QTest::newRow("auto size past the label's edge")
-        << fluxo::Controle(autoSized({30000, 0, 10000, 6000})) << Row{} << true
+        << format::Object(autoSized({30000, 0, 10000, 6000})) << Row{} << true
         << QStringList{u"O texto passa da borda da etiqueta."_s};
     QTest::newRow("auto size within the label")
-        << fluxo::Controle(autoSized({0, 0, 10000, 6000})) << Row{} << true << QStringList{};
+        << format::Object(autoSized({0, 0, 10000, 6000})) << Row{} << true << QStringList{};
     QTest::newRow("text past the paper's edge")
-        << fluxo::Controle(autoSized({94000, 0, 10000, 6000})) << Row{} << true
+        << format::Object(autoSized({94000, 0, 10000, 6000})) << Row{} << true
         << QStringList{u"O texto passa da borda do papel."_s};
-    QTest::newRow("price zero") << fluxo::Controle(price()) << Row{u"A"_s, 0} << true
+    QTest::newRow("price zero") << format::Object(price()) << Row{u"A"_s, 0} << true
                                 << QStringList{u"Preço zerado."_s};
     QTest::newRow("the amount that stands for no price")
-        << fluxo::Controle(price()) << Row{u"A"_s, NoPrice.toDouble()} << true
+        << format::Object(price()) << Row{u"A"_s, NoPrice.toDouble()} << true
         << QStringList{u"Produto sem preço: a etiqueta mostra o valor que indica a falta de "
                        u"preço."_s};
-    QTest::newRow("a price") << fluxo::Controle(price()) << Row{u"A"_s, 0.01} << true
+    QTest::newRow("a price") << format::Object(price()) << Row{u"A"_s, 0.01} << true
                              << QStringList{};
     QTest::newRow("zero in a field the application calls no price")
-        << fluxo::Controle(price()) << Row{u"A"_s, 0} << false << QStringList{};
+        << format::Object(price()) << Row{u"A"_s, 0} << false << QStringList{};
     QTest::newRow("bar code that cannot be encoded")
-        << fluxo::Controle(barcode()) << Row{u"A"_s, 1, u"7891000315508"_s} << true
+        << format::Object(barcode()) << Row{u"A"_s, 1, u"7891000315508"_s} << true
         << QStringList{u"Código de barras EAN-13 inválido: \"7891000315508\" (o dígito "
                        u"verificador deveria ser 7)"_s};
     QTest::newRow("bar code that can")
-        << fluxo::Controle(barcode()) << Row{} << true << QStringList{};
+        << format::Object(barcode()) << Row{} << true << QStringList{};
     QTest::newRow("shape off the paper")
-        << fluxo::Controle(fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {90000, 0, 10000, 5000}})
-        << Row{} << true << QStringList{u"O controle sai da área de impressão do papel."_s};
+        << control(ControlKind::Shape, u"ppShape1"_s, {90000, 0, 10000, 5000}) << Row{} << true
+        << QStringList{u"O controle sai da área de impressão do papel."_s};
     QTest::newRow("shape outside its label, on the paper")
-        << fluxo::Controle(fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {40000, 0, 20000, 5000}})
-        << Row{} << true << QStringList{};
+        << control(ControlKind::Shape, u"ppShape1"_s, {40000, 0, 20000, 5000}) << Row{} << true
+        << QStringList{};
 }
 
 void tst_Preflight::findings() {
-    QFETCH(fluxo::Controle, control);
+    QFETCH(format::Object, control);
     QFETCH(Row, row);
     QFETCH(bool, priceRule);
     QFETCH(QStringList, reasons);

@@ -1,4 +1,3 @@
-#include "modelos/fluxo/Construtor.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/Document.h"
@@ -6,6 +5,7 @@
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -65,57 +65,67 @@ private:
     PipelineRegistry m_registry;
 };
 
-fluxo::TextoDeDados dataText(const QString& name, const QString& field, fluxo::Caixa box,
-                             const QString& format = {}) {
-    return {.nome = name,
-            .campo = field,
-            .pipeline = PipelineName,
-            .caixa = box,
-            .fonte = {.nome = u"Arial"_s, .tamanho = 12},
-            .formato = format,
-            .alinhamento = u"taCentered"_s,
-            .transparente = true,
-            .quebraDeLinha = true};
+// A control of the kind in its box, with its class defaults.
+format::Object control(ControlKind kind, const QString& name, const MmBox& box) {
+    format::Object object = newControlObject(kind, name);
+    Control(object).setBox(box);
+    return object;
+}
+
+format::Object dataText(const QString& name, const QString& field, const MmBox& box,
+                        const QString& displayFormat = {}) {
+    format::Object object = control(ControlKind::DataText, name, box);
+    Control text(object);
+    text.setDataField(field);
+    text.setDataPipelineName(PipelineName);
+    text.setFont({.name = u"Arial"_s, .size = 12});
+    text.setDisplayFormat(displayFormat);
+    text.setTextAlignment(TextAlignment::Center);
+    text.setTransparent(true);
+    text.setWordWrap(true);
+    return object;
 }
 
 // One label per row down an A4 page in millimetres, as the gondola templates have them.
-fluxo::Objeto labelLayout(std::vector<fluxo::Controle> controls, int detailHeight = 32808) {
-    fluxo::Relatorio report;
-    report.pipeline = PipelineName;
-    report.unidade = u"utMillimeters"_s;
-    report.colunas = 3;
-    report.posicoesDasColunas = {2000, 70666, 139332};
-    report.larguraDaColuna = 68666;
-    report.pagina = {.papel = u"A4"_s,
-                     .codigoDoPapel = 9,
-                     .largura = 210000,
-                     .altura = 297000,
-                     .margemSuperior = 1000};
-    report.bandas = {{.tipo = fluxo::TipoDeBanda::Detalhe,
-                      .altura = detailHeight,
-                      .controles = std::move(controls)}};
-    return fluxo::montar(report);
+format::Object labelLayout(std::vector<format::Object> controls, int detailHeight = 32808) {
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(PipelineName);
+    report.setUnits(Units::Millimeters);
+    report.setColumns(3);
+    report.setColumnPositions({2000, 70666, 139332});
+    report.setMmColumnWidth(68666);
+    PrinterSetup page = report.printerSetup();
+    page.setPaperName(u"A4"_s);
+    page.setPaperSize(9);
+    page.setMmPaperWidth(210000);
+    page.setMmPaperHeight(297000);
+    page.setMargins({.top = 1000});
+    report.addBand(BandKind::Detail).setMmHeight(detailHeight);
+    format::Object layout = report.layout();
+    layout.children.back().children = std::move(controls);
+    return layout;
 }
 
-std::vector<fluxo::Controle> gondolaLabel() {
-    fluxo::TextoDeDados price =
+std::vector<format::Object> gondolaLabel() {
+    format::Object price =
         dataText(u"ppDBText2"_s, u"CPRECOPRAT"_s, {36248, 17463, 24384, 7154}, PriceFormat);
-    price.fonte = {.nome = u"Arial"_s, .tamanho = 17, .negrito = true};
-    price.tamanhoAutomatico = true;
-    price.quebraDeLinha = false;
-    return {fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 68792, 32544}},
-            dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {794, 2117, 67204, 10054}), price,
-            fluxo::CodigoDeBarras{.nome = u"ppDBBarCode1"_s,
-                                  .campo = u"CBARRAS"_s,
-                                  .pipeline = PipelineName,
-                                  .caixa = {0, 12965, 41275, 17992},
-                                  .fonte = {.nome = u"Courier New"_s, .tamanho = 8},
-                                  .tipo = u"bcEAN_13"_s,
-                                  .calcularDigito = false,
-                                  .tamanhoAutomatico = false,
-                                  .transparente = true,
-                                  .larguraDaBarra = 330,
-                                  .razaoDaBarraLarga = 55880}};
+    Control(price).setFont({.name = u"Arial"_s, .size = 17, .bold = true});
+    Control(price).setAutoSize(true);
+    Control(price).setWordWrap(false);
+    format::Object barcode =
+        control(ControlKind::DataBarcode, u"ppDBBarCode1"_s, {0, 12965, 41275, 17992});
+    Control code(barcode);
+    code.setDataField(u"CBARRAS"_s);
+    code.setDataPipelineName(PipelineName);
+    code.setFont({.name = u"Courier New"_s, .size = 8});
+    code.setBarcodeType(u"bcEAN_13"_s);
+    code.setCalcCheckDigit(false);
+    code.setAutoSize(false);
+    code.setTransparent(true);
+    code.setMmBarWidth(330);
+    code.setMmWideBarRatio(55880);
+    return {control(ControlKind::Shape, u"ppShape1"_s, {0, 0, 68792, 32544}),
+            dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {794, 2117, 67204, 10054}), price, barcode};
 }
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -157,10 +167,10 @@ void tst_Rendering::pdfHoldsFormattedTexts() {
     Labels labels;
     labels.add({u"DIPIRONA 500MG"_s, 12.5}, 2)
         .add({u"ÁGUA OXIGENADA"_s, 1234.5, u"789100000001"_s});
-    std::vector<fluxo::Controle> controls = gondolaLabel();
-    fluxo::TextoDeDados masked =
+    std::vector<format::Object> controls = gondolaLabel();
+    format::Object masked =
         dataText(u"ppDBText3"_s, u"CBARRAS"_s, {0, 30000, 60000, 2500}, u"9 999999 999999;0;_"_s);
-    masked.fonte.tamanho = 6;
+    Control(masked).setFont({.name = u"Arial"_s, .size = 6});
     controls.push_back(masked);
     Report report;
     report.setLayout(labelLayout(controls));
@@ -348,10 +358,10 @@ void tst_Rendering::autoSizeKeepsAnchor_data() {
 void tst_Rendering::autoSizeKeepsAnchor() {
     QFETCH(QString, alignment);
     QFETCH(double, anchor);
-    fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
-    text.alinhamento = alignment;
-    text.tamanhoAutomatico = true;
-    text.quebraDeLinha = false;
+    format::Object text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
+    format::setProperty(text, u"TextAlignment"_s, format::Value::identifier(alignment));
+    Control(text).setAutoSize(true);
+    Control(text).setWordWrap(false);
     Report report;
     report.setLayout(labelLayout({text}));
     const Control control = report.band(BandKind::Detail)->controls().front();
@@ -366,7 +376,7 @@ void tst_Rendering::autoSizeKeepsAnchor() {
 
 void tst_Rendering::wordWrapAndClipping() {
     const QString description = u"DIPIRONA SODICA 500MG COM 10 COMPRIMIDOS GENERICO"_s;
-    fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
+    format::Object text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
     Report report;
     report.setLayout(labelLayout({text}));
     TextShaper shaper;
@@ -404,19 +414,19 @@ void tst_Rendering::wordWrapAndClipping() {
 void tst_Rendering::columnsPastThePaperEdge() {
     Labels labels;
     labels.add({u"A"_s, 1}, 2);
-    fluxo::Relatorio layout;
-    layout.pipeline = PipelineName;
-    layout.colunas = 2;
-    layout.posicoesDasColunas = {5000, 52000};
-    layout.larguraDaColuna = 43500;
-    layout.pagina = {.largura = 90000, .altura = 18000, .margemEsquerda = 3000};
-    layout.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
-         .altura = 15081,
-         .percursoDasColunas = u"ctLeftToRight"_s,
-         .controles = {fluxo::Forma{.nome = u"ppShape1"_s, .caixa = {0, 0, 41540, 14000}}}}};
-    Report report;
-    report.setLayout(fluxo::montar(layout));
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(PipelineName);
+    report.setColumns(2);
+    report.setColumnPositions({5000, 52000});
+    report.setMmColumnWidth(43500);
+    PrinterSetup paper = report.printerSetup();
+    paper.setMmPaperWidth(90000);
+    paper.setMmPaperHeight(18000);
+    paper.setMargins({.left = 3000});
+    Band detail = report.addBand(BandKind::Detail);
+    detail.setMmHeight(15081);
+    detail.setColumnTraversal(ColumnTraversal::LeftToRight);
+    detail.addControl(ControlKind::Shape, u"ppShape1"_s).setBox({0, 0, 41540, 14000});
     labels.bind(report);
     Document document(report);
     QCOMPARE(document.pageCount(), 1);
@@ -454,11 +464,12 @@ void tst_Rendering::picturesStretchedOrNatural() {
     Labels labels;
     labels.add({u"A"_s, 1});
     Report report;
-    report.setLayout(labelLayout({fluxo::Imagem{.nome = u"ppImage1"_s,
-                                                .caixa = {0, 0, 30000, 10000},
-                                                .manterProporcao = keepAspect,
-                                                .esticar = stretch,
-                                                .png = png}}));
+    format::Object image = control(ControlKind::Image, u"ppImage1"_s, {0, 0, 30000, 10000});
+    Control settings(image);
+    settings.setMaintainAspectRatio(keepAspect);
+    settings.setStretch(stretch);
+    settings.setPicture(u"TPNGObject"_s, png);
+    report.setLayout(labelLayout({image}));
     labels.bind(report);
     Document document(report);
     const QImage page = document.pageImage(0, 254);
@@ -477,10 +488,10 @@ void tst_Rendering::picturesStretchedOrNatural() {
 void tst_Rendering::unknownControlsDrawNothing() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1});
-    fluxo::Objeto layout =
+    format::Object layout =
         labelLayout({dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 60000, 8000})});
-    layout.filhos.front().filhos.push_back(
-        {u"TppMemo"_s, u"ppMemo1"_s, {}, {{u"mmLeft"_s, fluxo::Valor::inteiro(0)}}, {}});
+    layout.children.front().children.push_back(
+        {u"TppMemo"_s, u"ppMemo1"_s, {}, {{u"mmLeft"_s, format::Value::integer(0)}}, {}});
     Report report;
     report.setLayout(layout);
     labels.bind(report);

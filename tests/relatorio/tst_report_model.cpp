@@ -1,13 +1,12 @@
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/Construtor.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/Esquema.h"
-#include "modelos/fluxo/RelatorioInicial.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/StartingLayout.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Schema.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,38 +34,41 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 // A label template in millimetres with one data text; handler names the page-request handler.
-fluxo::Objeto labelTemplate(const QString& handler) {
-    fluxo::Relatorio report;
-    report.pipeline = u"Selecionados"_s;
-    report.pagina = {.papel = u"A4"_s, .largura = 210000, .altura = 297000};
-    report.unidade = u"utMillimeters"_s;
-    report.aoPedirPagina = handler;
-    report.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
-         .altura = 30000,
-         .controles = {fluxo::TextoDeDados{
-             .nome = u"ppDBText1"_s, .campo = u"CDESCRICAO"_s, .pipeline = u"Selecionados"_s}}}};
-    return fluxo::montar(report);
+format::Object labelTemplate(const QString& handler) {
+    Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
+    report.setDataPipelineName(u"Selecionados"_s);
+    PrinterSetup page = report.printerSetup();
+    page.setPaperName(u"A4"_s);
+    page.setMmPaperWidth(210000);
+    page.setMmPaperHeight(297000);
+    report.setUnits(Units::Millimeters);
+    report.setOnPageRequest(handler);
+    Band detail = report.addBand(BandKind::Detail);
+    detail.setMmHeight(30000);
+    Control text = detail.addControl(ControlKind::DataText, u"ppDBText1"_s);
+    text.setDataField(u"CDESCRICAO"_s);
+    text.setDataPipelineName(u"Selecionados"_s);
+    return report.layout();
 }
 
 // Classes and properties that the engine does not know, among ones it does.
-fluxo::Objeto treeWithStrangers() {
-    fluxo::Objeto tree = labelTemplate(u"ppReport1PageRequest"_s);
-    tree.propriedades.insert(tree.propriedades.begin() + 3,
-                             {u"PassSetting"_s, fluxo::Valor::identificador(u"psTwoPass"_s)});
-    fluxo::Objeto& detail = tree.filhos.front();
-    detail.filhos.push_back(
+format::Object treeWithStrangers() {
+    format::Object tree = labelTemplate(u"ppReport1PageRequest"_s);
+    tree.properties.insert(tree.properties.begin() + 3,
+                           {u"PassSetting"_s, format::Value::identifier(u"psTwoPass"_s)});
+    format::Object& detail = tree.children.front();
+    detail.children.push_back(
         {u"TppMemo"_s,
          u"ppMemo1"_s,
          {},
-         {{u"Lines.Strings"_s, fluxo::Valor::lista({fluxo::Valor::texto(u"linha"_s)})}},
+         {{u"Lines.Strings"_s, format::Value::list({format::Value::text(u"linha"_s)})}},
          {}});
-    detail.filhos.front().propriedades.push_back({u"Ellipsis"_s, fluxo::Valor::booleano(true)});
-    tree.filhos.push_back({u"TppSummaryBand"_s,
-                           u"ppSummaryBand1"_s,
-                           {},
-                           {{u"mmHeight"_s, fluxo::Valor::inteiro(5000)}},
-                           {}});
+    detail.children.front().properties.push_back({u"Ellipsis"_s, format::Value::boolean(true)});
+    tree.children.push_back({u"TppSummaryBand"_s,
+                             u"ppSummaryBand1"_s,
+                             {},
+                             {{u"mmHeight"_s, format::Value::integer(5000)}},
+                             {}});
     return tree;
 }
 
@@ -76,7 +78,7 @@ QByteArray builtInTemplate(quint8 id) {
     modelos::ModeloHexTermico(id, text);
     modelos::ModeloHexA4(id, text);
     modelos::ModeloHexA4Extra(id, text);
-    return fluxo::textoParaFluxo(text);
+    return format::textToStream(text);
 }
 
 } // namespace
@@ -197,9 +199,10 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
 
 void tst_ReportModel::writesBackWhatItRead_data() {
     QTest::addColumn<QByteArray>("stream");
-    QTest::newRow("starting layout") << fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial());
-    QTest::newRow("unknown classes and properties") << fluxo::escreverFluxo(treeWithStrangers());
-    QTest::newRow("label template") << fluxo::escreverFluxo(labelTemplate({}));
+    QTest::newRow("starting layout")
+        << format::writeStream(plataforma::relatorio::startingLayout());
+    QTest::newRow("unknown classes and properties") << format::writeStream(treeWithStrangers());
+    QTest::newRow("label template") << format::writeStream(labelTemplate({}));
     for (quint8 id = 1; id <= 23; ++id)
         QTest::addRow("built-in template %d", id) << builtInTemplate(id);
 }
@@ -220,18 +223,18 @@ void tst_ReportModel::writesBackWhatItRead() {
 
 void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     Report report;
-    report.loadFromStream(fluxo::escreverFluxo(treeWithStrangers()), u"modelo"_s);
+    report.loadFromStream(format::writeStream(treeWithStrangers()), u"modelo"_s);
     report.setColumns(3);
     report.band(BandKind::Detail)->setMmHeight(25000);
     report.band(BandKind::Detail)->controls().front().setTextAlignment(TextAlignment::Center);
 
-    fluxo::Objeto expected = treeWithStrangers();
-    fluxo::definir(expected, u"Columns"_s, fluxo::Valor::inteiro(3));
-    fluxo::definir(expected.filhos.front(), u"mmHeight"_s, fluxo::Valor::inteiro(25000));
-    fluxo::definir(expected.filhos.front().filhos.front(), u"TextAlignment"_s,
-                   fluxo::Valor::identificador(u"taCentered"_s));
+    format::Object expected = treeWithStrangers();
+    format::setProperty(expected, u"Columns"_s, format::Value::integer(3));
+    format::setProperty(expected.children.front(), u"mmHeight"_s, format::Value::integer(25000));
+    format::setProperty(expected.children.front().children.front(), u"TextAlignment"_s,
+                        format::Value::identifier(u"taCentered"_s));
     QCOMPARE(report.layout(), expected);
-    QCOMPARE(report.toStream(), fluxo::escreverFluxo(expected));
+    QCOMPARE(report.toStream(), format::writeStream(expected));
 }
 
 void tst_ReportModel::loadReplacesHandlerBinding() {
@@ -244,13 +247,13 @@ void tst_ReportModel::loadReplacesHandlerBinding() {
     report.raisePageRequest();
     QCOMPARE(calls, 1);
 
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"zebra"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"zebra"_s);
     QVERIFY(!report.hasPageRequestHandler());
     QCOMPARE(report.onPageRequest(), QString());
     report.raisePageRequest();
     QCOMPARE(calls, 1);
 
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate(u"ppReport1PageRequest"_s)), u"a4"_s);
+    report.loadFromStream(format::writeStream(labelTemplate(u"ppReport1PageRequest"_s)), u"a4"_s);
     report.raisePageRequest();
     QCOMPARE(calls, 2);
 }
@@ -260,7 +263,7 @@ void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     handlers.publish(u"ppReport1PageRequest"_s, [](Report&) {});
     Report report;
     report.setHandlers(&handlers);
-    const QByteArray stream = fluxo::escreverFluxo(labelTemplate(u"OutroHandler"_s));
+    const QByteArray stream = format::writeStream(labelTemplate(u"OutroHandler"_s));
     report.loadFromStream(stream, u"modelo"_s);
     QVERIFY(!report.hasPageRequestHandler());
     QCOMPARE(report.onPageRequest(), u"OutroHandler"_s);
@@ -283,7 +286,7 @@ void tst_ReportModel::pipelineBoundByName() {
     QCOMPARE(report.pipeline(), &other);
     report.setDataPipelineName(u"Nenhum"_s);
     QCOMPARE(report.pipeline(), nullptr);
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"modelo"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"modelo"_s);
     QCOMPARE(report.pipeline(), &selected);
 }
 
@@ -291,9 +294,9 @@ void tst_ReportModel::invalidFilesRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const QString invalid = u"O arquivo \"%1\" não é um modelo de etiquetas válido"_s;
-    QByteArray truncated = fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial());
+    QByteArray truncated = format::writeStream(plataforma::relatorio::startingLayout());
     truncated.chop(3);
-    fluxo::Objeto notAReport = fluxo::arvoreDoRelatorioInicial().filhos.front();
+    format::Object notAReport = plataforma::relatorio::startingLayout().children.front();
     QTest::newRow("empty") << QByteArray() << invalid + u"."_s;
     QTest::newRow("other bytes") << QByteArray("PK\x03\x04 zip") << invalid + u"."_s;
     QTest::newRow("text rendering")
@@ -306,7 +309,7 @@ void tst_ReportModel::invalidFilesRefused_data() {
                u" (Modelo inválido na posição %2: o conteúdo termina antes do esperado)."_s.arg(
                    truncated.size());
     QTest::newRow("band as root")
-        << fluxo::escreverFluxo(notAReport)
+        << format::writeStream(notAReport)
         << invalid + u" (o objeto principal é \"TppHeaderBand\", não um relatório)."_s;
 }
 
@@ -327,7 +330,7 @@ void tst_ReportModel::invalidFilesRefused() {
 
 void tst_ReportModel::failedLoadKeepsLayout() {
     Report report;
-    report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"modelo"_s);
+    report.loadFromStream(format::writeStream(labelTemplate({})), u"modelo"_s);
     const QByteArray before = report.toStream();
     QVERIFY_THROWS_EXCEPTION(plataforma::Exception,
                              report.loadFromStream("TPF0\x09TppReport", u"outro"_s));
@@ -383,24 +386,40 @@ void tst_ReportModel::failedSaveChangesNothing() {
 }
 
 void tst_ReportModel::controlsReadThroughHandles() {
-    fluxo::Relatorio tree;
-    tree.bandas = {
-        {.tipo = fluxo::TipoDeBanda::Detalhe,
-         .controles = {
-             fluxo::TextoDeDados{
-                 .nome = u"ppDBText1"_s,
-                 .campo = u"CPRECO"_s,
-                 .pipeline = u"Selecionados"_s,
-                 .caixa = {1000, 2000, 30000, 7154},
-                 .fonte = {.nome = u"Arial"_s, .tamanho = 17, .cor = u"clRed"_s, .negrito = true},
-                 .formato = u"$#,0.00;($#,0.00)"_s,
-                 .alinhamento = u"taRightJustified"_s,
-                 .quebraDeLinha = true},
-             fluxo::Imagem{.nome = u"ppImage1"_s, .esticar = true, .png = "PNGBYTES"},
-             fluxo::Linha{.nome = u"ppLine1"_s, .posicao = u"lpLeft"_s, .espessura = 2.5f},
-         }}};
+    using format::Value;
+    const auto object = [](const QString& className, const QString& name,
+                           const std::vector<std::pair<QString, Value>>& settings) {
+        format::Object object = format::newObject(className, name);
+        for (const auto& [property, value] : settings)
+            format::setProperty(object, property, value);
+        return object;
+    };
+    format::Object detail = format::newObject(u"TppDetailBand"_s, u"ppDetailBand1"_s);
+    detail.children = {object(u"TppDBText"_s, u"ppDBText1"_s,
+                              {{u"UserName"_s, Value::text(u"DBText1"_s)},
+                               {u"DataField"_s, Value::text(u"CPRECO"_s)},
+                               {u"DataPipeline"_s, Value::identifier(u"Selecionados"_s)},
+                               {u"DisplayFormat"_s, Value::text(u"$#,0.00;($#,0.00)"_s)},
+                               {u"Font.Color"_s, Value::identifier(u"clRed"_s)},
+                               {u"Font.Size"_s, Value::integer(17)},
+                               {u"Font.Style"_s, Value::set({u"fsBold"_s})},
+                               {u"TextAlignment"_s, Value::identifier(u"taRightJustified"_s)},
+                               {u"WordWrap"_s, Value::boolean(true)},
+                               {u"DataPipelineName"_s, Value::text(u"Selecionados"_s)},
+                               {u"mmHeight"_s, Value::integer(7154)},
+                               {u"mmLeft"_s, Value::integer(1000)},
+                               {u"mmTop"_s, Value::integer(2000)},
+                               {u"mmWidth"_s, Value::integer(30000)}}),
+                       object(u"TppImage"_s, u"ppImage1"_s,
+                              {{u"Stretch"_s, Value::boolean(true)},
+                               {u"Picture.Data"_s, Value::block("\x0ATPNGObjectPNGBYTES")}}),
+                       object(u"TppLine"_s, u"ppLine1"_s,
+                              {{u"Position"_s, Value::identifier(u"lpLeft"_s)},
+                               {u"Weight"_s, Value::single(2.5f)}})};
+    format::Object tree = format::newObject(u"TppReport"_s, u"ppReport1"_s);
+    tree.children = {detail};
     Report report;
-    report.setLayout(fluxo::montar(tree));
+    report.setLayout(tree);
     const std::vector<Control> controls = report.band(BandKind::Detail)->controls();
     QCOMPARE(controls.size(), 3u);
 

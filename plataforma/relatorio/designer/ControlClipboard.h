@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 #include "plataforma/relatorio/Band.h"
 
 #include <QObject>
@@ -11,7 +11,7 @@ namespace plataforma::relatorio {
 
 // A control as it was copied: its whole object, pictures and all, and the band it came from.
 struct CopiedControl {
-    fluxo::Objeto object;
+    format::Object object;
     BandKind band;
 };
 

@@ -1,10 +1,10 @@
 #include "plataforma/relatorio/designer/DesignRenderer.h"
 
-#include "modelos/fluxo/Esquema.h"
 #include "plataforma/relatorio/Control.h"
 #include "plataforma/relatorio/PageRenderer.h"
 #include "plataforma/relatorio/Properties.h"
 #include "plataforma/relatorio/Symbology.h"
+#include "plataforma/relatorio/format/Schema.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,17 +19,17 @@ namespace {
 const QString SamplePipeline = u"AmostrasDoDesigner"_s;
 
 // A data text becomes a label whose caption is the field's name, with the same look.
-void showFieldName(fluxo::Objeto& text) {
+void showFieldName(format::Object& text) {
     const QString field = Control(text).dataField();
-    const fluxo::Esquema* label = fluxo::esquemaDaClasse(u"TppLabel");
-    text.classe = u"TppLabel"_s;
-    std::erase_if(text.propriedades,
-                  [label](const fluxo::Propriedade& p) { return label->ordem(p.nome) < 0; });
+    const format::Schema* label = format::schemaOfClass(u"TppLabel");
+    text.className = u"TppLabel"_s;
+    std::erase_if(text.properties,
+                  [label](const format::Property& p) { return label->order(p.name) < 0; });
     Control(text).setCaption(field.isEmpty() ? u"(sem campo)"_s : field);
 }
 
 // A data bar code reads its own field of the sample pipeline, which holds data of its kind.
-void showSample(fluxo::Objeto& barcode, MemTable& samples) {
+void showSample(format::Object& barcode, MemTable& samples) {
     Control control(barcode);
     const QString field = u"F%1"_s.arg(samples.fieldCount());
     samples.addField(field, FieldType::Text, 64);
@@ -39,14 +39,15 @@ void showSample(fluxo::Objeto& barcode, MemTable& samples) {
 
 // The layout with its data controls turned into what the designer shows; the sample table
 // gets one text field per bar code, filled once the table is open.
-fluxo::Objeto standInLayout(const fluxo::Objeto& layout, MemTable& samples, QStringList& sampleData,
-                            std::vector<std::pair<BandKind, QRectF>>& emptyImages) {
-    fluxo::Objeto copy = layout;
-    for (fluxo::Objeto& band : copy.filhos) {
-        const std::optional<BandKind> bandKind = bandKindOfClass(band.classe);
+format::Object standInLayout(const format::Object& layout, MemTable& samples,
+                             QStringList& sampleData,
+                             std::vector<std::pair<BandKind, QRectF>>& emptyImages) {
+    format::Object copy = layout;
+    for (format::Object& band : copy.children) {
+        const std::optional<BandKind> bandKind = bandKindOfClass(band.className);
         if (!bandKind)
             continue;
-        for (fluxo::Objeto& object : band.filhos) {
+        for (format::Object& object : band.children) {
             const Control control(object);
             const ControlKind kind = control.kind();
             if (kind == ControlKind::Image && QImage::fromData(control.pictureBytes()).isNull()) {

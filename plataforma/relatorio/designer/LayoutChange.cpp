@@ -7,8 +7,8 @@ namespace plataforma::relatorio {
 
 using namespace Qt::StringLiterals;
 
-LayoutChange::LayoutChange(const QString& text, Report& report, fluxo::Objeto before,
-                           fluxo::Objeto after, MergeKey key, std::function<void()> applied)
+LayoutChange::LayoutChange(const QString& text, Report& report, format::Object before,
+                           format::Object after, MergeKey key, std::function<void()> applied)
     : QUndoCommand(text), m_report(report), m_before(std::move(before)), m_after(std::move(after)),
       m_key(std::move(key)), m_applied(std::move(applied)) {}
 
@@ -30,8 +30,8 @@ bool LayoutChange::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void LayoutChange::apply(const fluxo::Objeto& layout) {
-    fluxo::Objeto restored = layout;
+void LayoutChange::apply(const format::Object& layout) {
+    format::Object restored = layout;
     const QString fileName = m_report.templateFileName();
     if (properties::text(restored, u"Template.FileName") != fileName)
         properties::setText(restored, u"Template.FileName"_s, fileName);

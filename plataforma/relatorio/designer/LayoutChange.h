@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -27,7 +27,7 @@ struct MergeKey {
 // the one the report names when they run.
 class LayoutChange : public QUndoCommand {
 public:
-    LayoutChange(const QString& text, Report& report, fluxo::Objeto before, fluxo::Objeto after,
+    LayoutChange(const QString& text, Report& report, format::Object before, format::Object after,
                  MergeKey key, std::function<void()> applied);
 
     void undo() override;
@@ -36,11 +36,11 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    void apply(const fluxo::Objeto& layout);
+    void apply(const format::Object& layout);
 
     Report& m_report;
-    fluxo::Objeto m_before;
-    fluxo::Objeto m_after;
+    format::Object m_before;
+    format::Object m_after;
     MergeKey m_key;
     std::function<void()> m_applied;
 };

@@ -33,27 +33,27 @@ void fitAutoSize(Control& label) {
 enum MergeKind { Move, Resize, BandHeight, Property, ResizeSelection };
 
 // The band objects of a layout, with their kinds.
-template <typename Visit> void forEachBand(fluxo::Objeto& layout, Visit visit) {
-    for (fluxo::Objeto& child : layout.filhos) {
-        if (const std::optional<BandKind> kind = bandKindOfClass(child.classe))
+template <typename Visit> void forEachBand(format::Object& layout, Visit visit) {
+    for (format::Object& child : layout.children) {
+        if (const std::optional<BandKind> kind = bandKindOfClass(child.className))
             visit(child, *kind);
     }
 }
 
-fluxo::Objeto* findControl(fluxo::Objeto& layout, QStringView name) {
-    fluxo::Objeto* found = nullptr;
-    forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-        for (fluxo::Objeto& control : band.filhos) {
-            if (control.nome == name)
+format::Object* findControl(format::Object& layout, QStringView name) {
+    format::Object* found = nullptr;
+    forEachBand(layout, [&](format::Object& band, BandKind) {
+        for (format::Object& control : band.children) {
+            if (control.name == name)
                 found = &control;
         }
     });
     return found;
 }
 
-fluxo::Objeto* findBand(fluxo::Objeto& layout, BandKind kind) {
-    fluxo::Objeto* found = nullptr;
-    forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+format::Object* findBand(format::Object& layout, BandKind kind) {
+    format::Object* found = nullptr;
+    forEachBand(layout, [&](format::Object& band, BandKind bandKind) {
         if (bandKind == kind && found == nullptr)
             found = &band;
     });
@@ -61,23 +61,23 @@ fluxo::Objeto* findBand(fluxo::Objeto& layout, BandKind kind) {
 }
 
 // Where a copy goes: the band asked for, else its own, else the detail band, else the first.
-fluxo::Objeto* bandForCopy(fluxo::Objeto& layout, std::optional<BandKind> asked, BandKind own) {
+format::Object* bandForCopy(format::Object& layout, std::optional<BandKind> asked, BandKind own) {
     for (const std::optional<BandKind> kind :
          {asked, std::optional(own), std::optional(BandKind::Detail)}) {
-        if (fluxo::Objeto* band = kind ? findBand(layout, *kind) : nullptr)
+        if (format::Object* band = kind ? findBand(layout, *kind) : nullptr)
             return band;
     }
-    fluxo::Objeto* first = nullptr;
-    forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
+    format::Object* first = nullptr;
+    forEachBand(layout, [&](format::Object& band, BandKind) {
         if (first == nullptr)
             first = &band;
     });
     return first;
 }
 
-std::vector<MmBox> boxesOf(std::vector<fluxo::Objeto>& controls) {
+std::vector<MmBox> boxesOf(std::vector<format::Object>& controls) {
     std::vector<MmBox> boxes;
-    for (fluxo::Objeto& control : controls)
+    for (format::Object& control : controls)
         boxes.push_back(Control(control).box());
     return boxes;
 }
@@ -103,7 +103,7 @@ QString firstField(const Pipeline* pipeline, ControlKind kind) {
 LayoutEditor::LayoutEditor(Report& report, QObject* parent)
     : QObject(parent), m_report(report), m_known(report.layout()), m_saved(m_known) {}
 
-const fluxo::Objeto& LayoutEditor::layoutNow() const {
+const format::Object& LayoutEditor::layoutNow() const {
     return m_report.layout();
 }
 
@@ -113,7 +113,7 @@ void LayoutEditor::open(const QString& path) {
     reset();
 }
 
-void LayoutEditor::replaceLayout(fluxo::Objeto layout) {
+void LayoutEditor::replaceLayout(format::Object layout) {
     m_report.setLayout(std::move(layout));
     reset();
 }
@@ -237,9 +237,9 @@ QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
                              ? u"Mover %1"_s.arg(m_selection.first())
                              : u"Mover %1 componentes"_s.arg(m_selection.size());
     change(text, {gesture ? Move : -1, m_selection.join(u','), gesture},
-           [&](fluxo::Objeto& layout) {
+           [&](format::Object& layout) {
                for (const QString& name : m_selection) {
-                   if (fluxo::Objeto* object = findControl(layout, name)) {
+                   if (format::Object* object = findControl(layout, name)) {
                        Control moved(*object);
                        MmBox box = moved.box();
                        box.left += delta.x();
@@ -253,9 +253,9 @@ QPoint LayoutEditor::moveSelection(QPoint delta, quint64 gesture) {
 
 void LayoutEditor::resizeSelection(QPoint delta, quint64 gesture) {
     change(u"Redimensionar"_s, {gesture ? ResizeSelection : -1, m_selection.join(u','), gesture},
-           [&](fluxo::Objeto& layout) {
+           [&](format::Object& layout) {
                for (const QString& name : m_selection) {
-                   if (fluxo::Objeto* object = findControl(layout, name)) {
+                   if (format::Object* object = findControl(layout, name)) {
                        Control resized(*object);
                        MmBox box = resized.box();
                        box.width = std::max(MinimumSize, box.width + delta.x());
@@ -268,8 +268,8 @@ void LayoutEditor::resizeSelection(QPoint delta, quint64 gesture) {
 
 void LayoutEditor::setBox(const QString& name, const MmBox& box, quint64 gesture) {
     change(u"Redimensionar %1"_s.arg(name), {gesture ? Resize : -1, name, gesture},
-           [&](fluxo::Objeto& layout) {
-               if (fluxo::Objeto* object = findControl(layout, name))
+           [&](format::Object& layout) {
+               if (format::Object* object = findControl(layout, name))
                    Control(*object).setBox(box);
            });
 }
@@ -280,10 +280,10 @@ void LayoutEditor::deleteSelection() {
     const QStringList doomed = m_selection;
     change(doomed.size() == 1 ? u"Excluir %1"_s.arg(doomed.first())
                               : u"Excluir %1 componentes"_s.arg(doomed.size()),
-           {}, [&](fluxo::Objeto& layout) {
-               forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-                   std::erase_if(band.filhos, [&](const fluxo::Objeto& control) {
-                       return doomed.contains(control.nome);
+           {}, [&](format::Object& layout) {
+               forEachBand(layout, [&](format::Object& band, BandKind) {
+                   std::erase_if(band.children, [&](const format::Object& control) {
+                       return doomed.contains(control.name);
                    });
                });
            });
@@ -291,10 +291,10 @@ void LayoutEditor::deleteSelection() {
 
 std::vector<CopiedControl> LayoutEditor::copiesOfSelection() {
     std::vector<CopiedControl> copies;
-    fluxo::Objeto layout = layoutNow();
-    forEachBand(layout, [&](fluxo::Objeto& band, BandKind kind) {
-        for (fluxo::Objeto& control : band.filhos) {
-            if (m_selection.contains(control.nome))
+    format::Object layout = layoutNow();
+    forEachBand(layout, [&](format::Object& band, BandKind kind) {
+        for (format::Object& control : band.children) {
+            if (m_selection.contains(control.name))
                 copies.push_back({control, kind});
         }
     });
@@ -311,10 +311,10 @@ void LayoutEditor::cutSelection() {
         return;
     copySelection();
     const QStringList cut = m_selection;
-    change(countedText(u"Recortar"_s, cut), {}, [&](fluxo::Objeto& layout) {
-        forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-            std::erase_if(band.filhos,
-                          [&](const fluxo::Objeto& control) { return cut.contains(control.nome); });
+    change(countedText(u"Recortar"_s, cut), {}, [&](format::Object& layout) {
+        forEachBand(layout, [&](format::Object& band, BandKind) {
+            std::erase_if(band.children,
+                          [&](const format::Object& control) { return cut.contains(control.name); });
         });
     });
 }
@@ -329,33 +329,33 @@ QStringList LayoutEditor::duplicateSelection() {
 
 QStringList LayoutEditor::insertCopies(const std::vector<CopiedControl>& copies,
                                        std::optional<BandKind> band, const QString& verb) {
-    fluxo::Objeto after = layoutNow();
-    std::map<fluxo::Objeto*, std::vector<fluxo::Objeto>> byBand;
+    format::Object after = layoutNow();
+    std::map<format::Object*, std::vector<format::Object>> byBand;
     for (const CopiedControl& copy : copies) {
-        if (fluxo::Objeto* target = bandForCopy(after, band, copy.band))
+        if (format::Object* target = bandForCopy(after, band, copy.band))
             byBand[target].push_back(copy.object);
     }
     QStringList names;
     for (auto& [target, group] : byBand) {
-        std::vector<fluxo::Objeto> there = target->filhos;
+        std::vector<format::Object> there = target->children;
         const int height = Band(m_report, *target, *bandKindOfClass(target->classe)).mmHeight();
         const QPoint shift = pasteOffset(boxesOf(group), boxesOf(there), height, PasteStep);
-        for (fluxo::Objeto& object : group) {
+        for (format::Object& object : group) {
             // Named one by one, so that each copy sees the names given before it.
-            object.nome = nextControlName(after, object.classe);
+            object.name = nextControlName(after, object.className);
             Control copy(object);
-            copy.setUserName(userNameFor(object.nome));
+            copy.setUserName(userNameFor(object.name));
             MmBox box = copy.box();
             box.left += shift.x();
             box.top += shift.y();
             copy.setBox(box);
-            names.append(object.nome);
-            target->filhos.push_back(std::move(object));
+            names.append(object.name);
+            target->children.push_back(std::move(object));
         }
     }
     if (names.isEmpty())
         return {};
-    change(countedText(verb, names), {}, [&](fluxo::Objeto& layout) { layout = after; });
+    change(countedText(verb, names), {}, [&](format::Object& layout) { layout = after; });
     select(names);
     return names;
 }
@@ -377,7 +377,7 @@ void LayoutEditor::arrangeSelection(Arrangement arrangement) {
     else
         for (const auto& [kind, names] : byBand)
             groups.emplace_back(labelSize(kind), names);
-    change(arrangementName(arrangement), {}, [&](fluxo::Objeto& layout) {
+    change(arrangementName(arrangement), {}, [&](format::Object& layout) {
         for (const auto& [label, names] : groups) {
             std::vector<MmBox> boxes;
             for (const QString& name : names)
@@ -399,17 +399,17 @@ void LayoutEditor::sendSelectionToBack() {
 
 void LayoutEditor::restack(const QString& text, bool toFront) {
     const QStringList chosen = m_selection;
-    change(text, {}, [&](fluxo::Objeto& layout) {
-        forEachBand(layout, [&](fluxo::Objeto& band, BandKind) {
-            const auto isChosen = [&](const fluxo::Objeto& control) {
-                return chosen.contains(control.nome);
+    change(text, {}, [&](format::Object& layout) {
+        forEachBand(layout, [&](format::Object& band, BandKind) {
+            const auto isChosen = [&](const format::Object& control) {
+                return chosen.contains(control.name);
             };
             // Stable, so that the chosen controls and the others keep their own order.
             if (toFront)
-                std::stable_partition(band.filhos.begin(), band.filhos.end(),
-                                      [&](const fluxo::Objeto& c) { return !isChosen(c); });
+                std::stable_partition(band.children.begin(), band.children.end(),
+                                      [&](const format::Object& c) { return !isChosen(c); });
             else
-                std::stable_partition(band.filhos.begin(), band.filhos.end(), isChosen);
+                std::stable_partition(band.children.begin(), band.children.end(), isChosen);
         });
     });
 }
@@ -422,15 +422,16 @@ QString LayoutEditor::addControl(ControlKind kind, const MmBox& box) {
     if (!canAddControls())
         return {};
     const QString pipeline = m_report.dataPipelineName();
-    fluxo::Objeto added = newControl(kind, layoutNow(), box, pipeline,
-                                     firstField(m_report.pipelineNamed(pipeline), kind));
-    const QString name = added.nome;
-    change(u"Incluir %1"_s.arg(name), {}, [&](fluxo::Objeto& layout) {
-        forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+    format::Object added = newControl(kind, layoutNow(), box, pipeline,
+                                      firstField(m_report.pipelineNamed(pipeline), kind));
+    const QString name = added.name;
+    change(u"Incluir %1"_s.arg(name), {}, [&](format::Object& layout) {
+        forEachBand(layout, [&](format::Object& band, BandKind bandKind) {
             if (bandKind != BandKind::Detail)
                 return;
-            const auto place = kind == ControlKind::Shape ? band.filhos.begin() : band.filhos.end();
-            band.filhos.insert(place, std::move(added));
+            const auto place =
+                kind == ControlKind::Shape ? band.children.begin() : band.children.end();
+            band.children.insert(place, std::move(added));
         });
     });
     select({name});
@@ -439,8 +440,8 @@ QString LayoutEditor::addControl(ControlKind kind, const MmBox& box) {
 
 void LayoutEditor::setBandHeight(BandKind kind, int mmHeight, quint64 gesture) {
     change(u"Altura da banda"_s, {gesture ? BandHeight : Property, bandClassName(kind), gesture},
-           [&](fluxo::Objeto& layout) {
-               forEachBand(layout, [&](fluxo::Objeto& band, BandKind bandKind) {
+           [&](format::Object& layout) {
+               forEachBand(layout, [&](format::Object& band, BandKind bandKind) {
                    if (bandKind == kind)
                        Band(m_report, band, kind).setMmHeight(std::max(0, mmHeight));
                });
@@ -449,8 +450,8 @@ void LayoutEditor::setBandHeight(BandKind kind, int mmHeight, quint64 gesture) {
 
 void LayoutEditor::editControl(const QString& name, const QString& text, const QString& property,
                                const std::function<void(Control&)>& edit) {
-    change(text, {Property, name + u'.' + property}, [&](fluxo::Objeto& layout) {
-        if (fluxo::Objeto* object = findControl(layout, name)) {
+    change(text, {Property, name + u'.' + property}, [&](format::Object& layout) {
+        if (format::Object* object = findControl(layout, name)) {
             Control edited(*object);
             edit(edited);
             fitAutoSize(edited);
@@ -460,7 +461,7 @@ void LayoutEditor::editControl(const QString& name, const QString& text, const Q
 
 void LayoutEditor::editReport(const QString& text, const QString& property,
                               const std::function<void(Report&)>& edit) {
-    change(text, {Property, property}, [&](fluxo::Objeto& layout) {
+    change(text, {Property, property}, [&](format::Object& layout) {
         Report edited;
         edited.setLayout(std::move(layout));
         edit(edited);
@@ -469,8 +470,8 @@ void LayoutEditor::editReport(const QString& text, const QString& property,
 }
 
 void LayoutEditor::change(const QString& text, const MergeKey& key,
-                          const std::function<void(fluxo::Objeto&)>& edit) {
-    fluxo::Objeto after = layoutNow();
+                          const std::function<void(format::Object&)>& edit) {
+    format::Object after = layoutNow();
     edit(after);
     if (after == layoutNow())
         return;

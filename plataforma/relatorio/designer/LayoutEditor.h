@@ -1,12 +1,12 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Band.h"
 #include "plataforma/relatorio/Control.h"
 #include "plataforma/relatorio/Units.h"
 #include "plataforma/relatorio/designer/Arrangement.h"
 #include "plataforma/relatorio/designer/ControlClipboard.h"
 #include "plataforma/relatorio/designer/LayoutChange.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QObject>
 #include <QPoint>
@@ -38,7 +38,7 @@ public:
     // A new layout, with no history and nothing selected. Opening throws as the report's
     // loading does and then keeps the layout it had; an opened layout belongs to its file.
     void open(const QString& path);
-    void replaceLayout(fluxo::Objeto layout);
+    void replaceLayout(format::Object layout);
     // Takes what someone else changed in the report since the last change (a page-request
     // handler that shrank a band) as one undo step; false when nothing changed.
     bool adoptOutsideChanges(const QString& text);
@@ -118,21 +118,21 @@ signals:
     void displayUnitsChanged();
 
 private:
-    const fluxo::Objeto& layoutNow() const;
+    const format::Object& layoutNow() const;
     void restack(const QString& text, bool toFront);
     std::vector<CopiedControl> copiesOfSelection();
     QStringList insertCopies(const std::vector<CopiedControl>& copies, std::optional<BandKind> band,
                              const QString& verb);
     void change(const QString& text, const MergeKey& key,
-                const std::function<void(fluxo::Objeto&)>& edit);
+                const std::function<void(format::Object&)>& edit);
     void applied();
     void reset();
 
     Report& m_report;
     QUndoStack m_undo;
     QStringList m_selection;
-    fluxo::Objeto m_known;
-    fluxo::Objeto m_saved;
+    format::Object m_known;
+    format::Object m_saved;
     quint64 m_gestures = 0;
     bool m_lengthsInMillimetres = true;
 };

@@ -1,45 +1,19 @@
 #include "plataforma/relatorio/designer/NewControl.h"
 
-#include "modelos/fluxo/Construtor.h"
-
 namespace plataforma::relatorio {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool nameTaken(const fluxo::Objeto& object, const QString& name) {
-    if (object.nome == name)
+bool nameTaken(const format::Object& object, const QString& name) {
+    if (object.name == name)
         return true;
-    for (const fluxo::Objeto& child : object.filhos) {
+    for (const format::Object& child : object.children) {
         if (nameTaken(child, name))
             return true;
     }
     return false;
-}
-
-fluxo::Caixa caixa(const MmBox& box) {
-    return {box.left, box.top, box.width, box.height};
-}
-
-QString classOf(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::DataText:
-        return u"TppDBText"_s;
-    case ControlKind::DataBarcode:
-        return u"TppDBBarCode"_s;
-    case ControlKind::Label:
-        return u"TppLabel"_s;
-    case ControlKind::Shape:
-        return u"TppShape"_s;
-    case ControlKind::Line:
-        return u"TppLine"_s;
-    case ControlKind::Image:
-        return u"TppImage"_s;
-    case ControlKind::Unknown:
-        break;
-    }
-    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -83,7 +57,7 @@ MmBox defaultControlSize(ControlKind kind) {
     return {0, 0, 30000, 20000};
 }
 
-QString nextControlName(const fluxo::Objeto& layout, QStringView className) {
+QString nextControlName(const format::Object& layout, QStringView className) {
     const QString stem = className.mid(1).toString();
     for (int number = 1;; ++number) {
         const QString name = stem + QString::number(number);
@@ -92,47 +66,42 @@ QString nextControlName(const fluxo::Objeto& layout, QStringView className) {
     }
 }
 
-fluxo::Objeto newControl(ControlKind kind, const fluxo::Objeto& layout, const MmBox& box,
-                         const QString& pipeline, const QString& field) {
-    const QString name = nextControlName(layout, classOf(kind));
-    const fluxo::Fonte text{.nome = u"Arial"_s, .tamanho = 10};
+format::Object newControl(ControlKind kind, const format::Object& layout, const MmBox& box,
+                          const QString& pipeline, const QString& field) {
+    format::Object object = newControlObject(kind, nextControlName(layout, controlClassName(kind)));
+    Control control(object);
+    control.setBox(box);
     switch (kind) {
     case ControlKind::DataText:
-        return fluxo::montar(fluxo::TextoDeDados{.nome = name,
-                                                 .campo = field,
-                                                 .pipeline = pipeline,
-                                                 .caixa = caixa(box),
-                                                 .fonte = text,
-                                                 .transparente = true});
+        control.setDataField(field);
+        control.setDataPipelineName(pipeline);
+        control.setTransparent(true);
+        break;
     case ControlKind::DataBarcode:
-        return fluxo::montar(
-            fluxo::CodigoDeBarras{.nome = name,
-                                  .campo = field,
-                                  .pipeline = pipeline,
-                                  .caixa = caixa(box),
-                                  .fonte = {.nome = u"Courier New"_s, .tamanho = 8},
-                                  .tipo = u"bcEAN_13"_s,
-                                  .calcularDigito = false,
-                                  .tamanhoAutomatico = false,
-                                  .transparente = true,
-                                  .larguraDaBarra = 330,
-                                  .razaoDaBarraLarga = 76200});
+        control.setDataField(field);
+        control.setDataPipelineName(pipeline);
+        control.setFont({.name = u"Courier New"_s, .size = 8});
+        control.setBarcodeType(u"bcEAN_13"_s);
+        control.setCalcCheckDigit(false);
+        control.setAutoSize(false);
+        control.setTransparent(true);
+        control.setMmBarWidth(330);
+        control.setMmWideBarRatio(76200);
+        break;
     case ControlKind::Label:
-        return fluxo::montar(fluxo::Rotulo{.nome = name,
-                                           .legenda = u"Texto"_s,
-                                           .caixa = caixa(box),
-                                           .fonte = text,
-                                           .transparente = true});
-    case ControlKind::Shape:
-        return fluxo::montar(fluxo::Forma{.nome = name, .caixa = caixa(box)});
-    case ControlKind::Line:
-        return fluxo::montar(fluxo::Linha{.nome = name, .caixa = caixa(box)});
+        control.setCaption(u"Texto"_s);
+        control.setTransparent(true);
+        break;
     case ControlKind::Image:
-        return fluxo::montar(fluxo::Imagem{.nome = name, .caixa = caixa(box), .esticar = true});
+        control.setStretch(true);
+        control.setPicture(u"TPNGObject"_s, {});
+        break;
+    case ControlKind::Shape:
+    case ControlKind::Line:
     case ControlKind::Unknown:
         break;
     }
-    Q_UNREACHABLE();
+    return object;
 }
 
 } // namespace plataforma::relatorio

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/Control.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QString>
 #include <array>
@@ -22,12 +22,12 @@ MmBox defaultControlSize(ControlKind kind);
 
 // The first free object name for a class among every object of the layout: the class name
 // without its leading T and a number ("ppDBText3").
-QString nextControlName(const fluxo::Objeto& layout, QStringView className);
+QString nextControlName(const format::Object& layout, QStringView className);
 
 // A new control of a palette kind in the given box, named by nextControlName, with the settings
 // an operator can start from: transparent texts in Arial 10, an EAN-13 bar code with 0.33 mm
 // bars, an empty picture. Data controls read field of pipeline.
-fluxo::Objeto newControl(ControlKind kind, const fluxo::Objeto& layout, const MmBox& box,
-                         const QString& pipeline, const QString& field);
+format::Object newControl(ControlKind kind, const format::Object& layout, const MmBox& box,
+                          const QString& pipeline, const QString& field);
 
 } // namespace plataforma::relatorio

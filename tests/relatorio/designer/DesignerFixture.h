@@ -25,7 +25,7 @@ public:
 
     enum class Dialogs { Answered, System };
 
-    explicit DesignerFixture(fluxo::Objeto layout, Dialogs dialogs = Dialogs::Answered) {
+    explicit DesignerFixture(format::Object layout, Dialogs dialogs = Dialogs::Answered) {
         m_report.setLayout(std::move(layout));
         m_batch.bind(m_report);
         m_designer = std::make_unique<plataforma::relatorio::ReportDesigner>(m_report);

@@ -28,7 +28,7 @@ void holdKey(QWidget* widget, Qt::Key key, int repeats) {
     QApplication::sendEvent(widget, &release);
 }
 
-fluxo::Objeto twoControlsInInches() {
+format::Object twoControlsInInches() {
     Report report;
     report.setLayout(twoControls());
     report.setUnits(Units::Inches);

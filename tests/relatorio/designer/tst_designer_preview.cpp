@@ -2,10 +2,10 @@
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/TemplateFile.h"
 #include "plataforma/relatorio/designer/widgets/PageView.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,10 +25,10 @@ namespace {
 
 // Built-in template 9: three columns of gondola labels on A4, eight rows of them, whose
 // page-request event names ppReport1PageRequest.
-fluxo::Objeto gondola() {
+format::Object gondola() {
     QString text;
     modelos::ModeloHexA4(9, text);
-    return readTemplate(fluxo::textoParaFluxo(text), u"9"_s);
+    return readTemplate(format::textToStream(text), u"9"_s);
 }
 
 QString pdfText(const QString& path) {
@@ -96,7 +96,7 @@ private slots:
         modelos::ModeloHexA4(7, text);
         QFile file(twoColumns);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fluxo::textoParaFluxo(text));
+        file.write(format::textToStream(text));
         file.close();
         m_fixture->show();
         m_fixture->editor().select({u"ppDBText1"_s});
@@ -213,7 +213,7 @@ private slots:
             throw plataforma::SilentAbort();
         };
         m_fixture->show();
-        const fluxo::Objeto before = m_fixture->report().layout();
+        const format::Object before = m_fixture->report().layout();
         m_fixture->designer().pageControl()->setCurrentIndex(1);
         auto* note = m_fixture->designer().findChild<QLabel*>(u"lblNote"_s);
         QVERIFY(note->isVisible());

@@ -1,12 +1,12 @@
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/Escritor.h"
-#include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
 #include "plataforma/NumberFormat.h"
 #include "plataforma/relatorio/Properties.h"
 #include "plataforma/relatorio/TemplateFile.h"
+#include "plataforma/relatorio/format/HexText.h"
+#include "plataforma/relatorio/format/Writer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +27,7 @@ namespace {
 QByteArray builtInStream(int id) {
     QString text;
     modelos::ModeloHexA4(static_cast<quint8>(id), text);
-    return fluxo::textoParaFluxo(text);
+    return format::textToStream(text);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -39,7 +39,7 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-QString fileNameIn(const fluxo::Objeto& layout) {
+QString fileNameIn(const format::Object& layout) {
     return properties::text(layout, u"Template.FileName");
 }
 
@@ -121,7 +121,7 @@ private slots:
         m_fixture->show();
         m_fixture->editor().select({u"ppDBText1"_s});
         QTest::keyClick(m_fixture->surface(), Qt::Key_Right);
-        const fluxo::Objeto before = m_fixture->report().layout();
+        const format::Object before = m_fixture->report().layout();
 
         QString shown;
         ModalAnswer answer([&shown](QWidget* box) {
@@ -229,13 +229,13 @@ private slots:
         QVERIFY(m_fixture->designer().save());
         QCOMPARE(m_saved, QStringList{native(opened)});
 
-        const fluxo::Objeto original = readTemplateFile(exported);
-        fluxo::Objeto saved = readTemplateFile(opened);
+        const format::Object original = readTemplateFile(exported);
+        format::Object saved = readTemplateFile(opened);
         QVERIFY(fileNameIn(original).startsWith(u"C:\\"_s));
         QCOMPARE(fileNameIn(saved), native(opened));
         properties::setText(saved, u"Template.FileName"_s, fileNameIn(original));
         QCOMPARE(saved, original);
-        QCOMPARE(fluxo::escreverFluxo(saved), builtInStream(9));
+        QCOMPARE(format::writeStream(saved), builtInStream(9));
     }
 
     void settingsKeepTheLastFolderAndRecentFiles() {

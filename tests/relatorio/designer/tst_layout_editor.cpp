@@ -1,6 +1,5 @@
 #include "LabelBatch.h"
 #include "TwoControls.h"
-#include "modelos/fluxo/Leitor.h"
 #include "plataforma/relatorio/Barcode.h"
 #include "plataforma/relatorio/Symbology.h"
 #include "plataforma/relatorio/TextShaper.h"
@@ -8,6 +7,7 @@
 #include "plataforma/relatorio/designer/LayoutEditor.h"
 #include "plataforma/relatorio/designer/NewControl.h"
 #include "plataforma/relatorio/designer/SaveTarget.h"
+#include "plataforma/relatorio/format/Reader.h"
 
 #include <QFile>
 #include <QImage>
@@ -61,11 +61,11 @@ private slots:
     }
 
     void undoAndRedoRestoreTheWholeLayout() {
-        const fluxo::Objeto before = m_report.layout();
+        const format::Object before = m_report.layout();
         m_editor->select({u"ppShape1"_s});
         m_editor->moveSelection({2000, 3000});
         m_editor->deleteSelection();
-        const fluxo::Objeto after = m_report.layout();
+        const format::Object after = m_report.layout();
         QVERIFY(!m_editor->control(u"ppShape1"_s));
         m_editor->undoStack().undo();
         m_editor->undoStack().undo();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(qRound(printed.width() * 1000), after.width);
         QCOMPARE(qRound(printed.height() * 1000), after.height);
         Report saved;
-        saved.setLayout(fluxo::lerFluxo(m_report.toStream()));
+        saved.setLayout(format::readStream(m_report.toStream()));
         const std::vector<Control> detail = saved.band(BandKind::Detail)->controls();
         const auto savedLabel = std::find_if(detail.begin(), detail.end(),
                                              [&](const Control& c) { return c.name() == name; });

@@ -4,7 +4,7 @@
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,7 +21,7 @@ namespace {
 const QString Gondola = u"3 Colunas x 8 Linhas (Padrão Gondola)"_s;
 
 std::vector<ReadyTemplate> readyTemplates() {
-    const QByteArray gondola = fluxo::textoParaFluxo(modelos::ModeloHex(9));
+    const QByteArray gondola = format::textToStream(modelos::ModeloHex(9));
     return {{Gondola, u"Impressora comum papel A4"_s, labelPicture(gondola, QSize(128, 64)),
              gondola, Gondola},
             {u"Estragado"_s, u"Impressora comum papel A4"_s, QImage(), "TPF0 nada", u"x"_s}};

@@ -4,7 +4,7 @@
 #include "../../apoio/PosicoesNaFolha.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
-#include "modelos/fluxo/TextoHex.h"
+#include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/relatorio/TemplateFile.h"
 #include "plataforma/relatorio/designer/SheetPicture.h"
 #include "plataforma/relatorio/designer/widgets/PreviewPane.h"
@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-fluxo::Objeto builtIn(int id) {
-    return readTemplate(fluxo::textoParaFluxo(modelos::ModeloHex(id)), QString::number(id));
+format::Object builtIn(int id) {
+    return readTemplate(format::textToStream(modelos::ModeloHex(id)), QString::number(id));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/LayoutEditor.h"
 #include "plataforma/relatorio/designer/ReadyTemplates.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QDialog>
 #include <functional>
@@ -141,7 +141,7 @@ private:
     Report& m_report;
     LayoutEditor m_editor;
     DesignerSettings m_settings;
-    const fluxo::Objeto m_startingLayout;
+    const format::Object m_startingLayout;
     Dialogs m_dialogs;
     ShowHandler m_onShow;
     CustomSaveHandler m_onCustomSave;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "modelos/fluxo/ErroFluxo.h"
+#include "plataforma/relatorio/format/FormatError.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace fluxo {
+namespace format {
 
 // A template text holds each byte of a stream as two upper-case hexadecimal
 // digits, high nibble first, with nothing between, before or after them.
-QString fluxoParaTexto(QByteArrayView fluxo);
+QString streamToText(QByteArrayView stream);
 
-// The inverse. Throws ErroFluxo, with the character offset, for a text of odd
+// The inverse. Throws FormatError, with the character offset, for a text of odd
 // length or one holding anything but "0" to "9" and "A" to "F".
-QByteArray textoParaFluxo(QStringView texto);
+QByteArray textToStream(QStringView text);
 
-} // namespace fluxo
+} // namespace format

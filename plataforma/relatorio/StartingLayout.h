@@ -1,12 +1,12 @@
 #pragma once
 
-#include "modelos/fluxo/Objeto.h"
+#include "plataforma/relatorio/format/Object.h"
 
-namespace fluxo {
+namespace plataforma::relatorio {
 
 // The layout the main window's report holds before any template is loaded:
 // five columns on A4 in inches, bound to the label pipeline, with five empty
 // bands, so it prints nothing.
-Objeto arvoreDoRelatorioInicial();
+format::Object startingLayout();
 
-} // namespace fluxo
+} // namespace plataforma::relatorio

@@ -1,8 +1,0 @@
-#include "modelos/fluxo/ErroFluxo.h"
-
-namespace fluxo {
-
-ErroFluxo::ErroFluxo(QString mensagem, qsizetype posicao)
-    : m_mensagem(std::move(mensagem)), m_posicao(posicao), m_utf8(m_mensagem.toUtf8()) {}
-
-} // namespace fluxo
