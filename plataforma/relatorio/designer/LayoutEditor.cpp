@@ -338,7 +338,7 @@ QStringList LayoutEditor::insertCopies(const std::vector<CopiedControl>& copies,
     QStringList names;
     for (auto& [target, group] : byBand) {
         std::vector<format::Object> there = target->children;
-        const int height = Band(m_report, *target, *bandKindOfClass(target->classe)).mmHeight();
+        const int height = Band(m_report, *target, *bandKindOfClass(target->className)).mmHeight();
         const QPoint shift = pasteOffset(boxesOf(group), boxesOf(there), height, PasteStep);
         for (format::Object& object : group) {
             // Named one by one, so that each copy sees the names given before it.

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m_editor->duplicateSelection(), (QStringList{u"ppShape2"_s, u"ppDBText2"_s}));
         QCOMPARE(clipboardChanged.count(), 0);
         QCOMPARE(ControlClipboard::instance().contents().size(), 1u);
-        QCOMPARE(ControlClipboard::instance().contents().front().object.nome, u"ppShape1"_s);
+        QCOMPARE(ControlClipboard::instance().contents().front().object.name, u"ppShape1"_s);
         QCOMPARE(m_editor->undoStack().count(), 1);
     }
 
