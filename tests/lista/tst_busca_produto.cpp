@@ -164,4 +164,4 @@ void TesteBuscaProduto::alterarQuantidadesComErro() {
 }
 
 QTEST_GUILESS_MAIN(TesteBuscaProduto)
-#include "tst_buscaproduto.moc"
+#include "tst_busca_produto.moc"

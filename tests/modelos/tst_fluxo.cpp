@@ -442,4 +442,4 @@ void TesteFluxo::profundidadeNoLimite() {
 }
 
 QTEST_APPLESS_MAIN(TesteFluxo)
-#include "TesteFluxo.moc"
+#include "tst_fluxo.moc"

@@ -275,4 +275,4 @@ void TesteEsquema::relatorioInicial() {
 }
 
 QTEST_APPLESS_MAIN(TesteEsquema)
-#include "TesteEsquema.moc"
+#include "tst_esquema.moc"

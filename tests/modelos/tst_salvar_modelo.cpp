@@ -165,4 +165,4 @@ void TesteSalvarModelo::mantemLinkDuro() {
 }
 
 QTEST_APPLESS_MAIN(TesteSalvarModelo)
-#include "TesteSalvarModelo.moc"
+#include "tst_salvar_modelo.moc"

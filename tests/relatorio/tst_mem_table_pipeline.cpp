@@ -68,4 +68,4 @@ void tst_MemTablePipeline::opensAClosedTable() {
 }
 
 QTEST_GUILESS_MAIN(tst_MemTablePipeline)
-#include "tst_memtable_pipeline.moc"
+#include "tst_mem_table_pipeline.moc"

@@ -550,4 +550,4 @@ void TesteModelosEmbutidos::figuraDoModelo10() {
 }
 
 QTEST_APPLESS_MAIN(TesteModelosEmbutidos)
-#include "TesteModelosEmbutidos.moc"
+#include "tst_modelos_embutidos.moc"

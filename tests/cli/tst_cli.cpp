@@ -241,4 +241,4 @@ void TesteCli::usoIncorreto() {
 }
 
 QTEST_GUILESS_MAIN(TesteCli)
-#include "TesteCli.moc"
+#include "tst_cli.moc"

@@ -211,4 +211,4 @@ void TesteReplaceFile::cadaAlvo() {
 }
 
 QTEST_GUILESS_MAIN(TesteReplaceFile)
-#include "tst_replacefile.moc"
+#include "tst_replace_file.moc"

@@ -371,7 +371,7 @@ void TesteCatalogo::erroAoExportarNaoFechaOCatalogo() {
         QCOMPARE(linhas(*grade(catalogo, "DBGrid1")), Comum);
     });
     QCOMPARE(titulo, plataforma::applicationTitle());
-    QCOMPARE(titulo, "teste_catalogo");
+    QCOMPARE(titulo, "tst_catalogo");
     QCOMPARE(icone, QMessageBox::Critical);
     QVERIFY2(texto.contains(escolha.arquivo), qPrintable(texto));
     QVERIFY(!QFile::exists(escolha.arquivo));
@@ -461,7 +461,7 @@ void TesteCatalogo::centradoNaJanelaAtiva() {
 
 // The picture checked here is kept when ETIQUETAS_CAPTURA names a PNG file, so
 // that a person can look at the catalogue, for instance under xvfb-run:
-//   ETIQUETAS_CAPTURA=/tmp/catalogo.png QT_QPA_PLATFORM=xcb xvfb-run -a teste_catalogo aparencia
+//   ETIQUETAS_CAPTURA=/tmp/catalogo.png QT_QPA_PLATFORM=xcb xvfb-run -a tst_catalogo aparencia
 void TesteCatalogo::aparencia() {
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         QCOMPARE(catalogo.windowTitle(), "Modelos de etiquetas");
@@ -514,4 +514,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&teste, argc, argv);
 }
 
-#include "TesteCatalogo.moc"
+#include "tst_catalogo.moc"

@@ -421,4 +421,4 @@ void TesteCarregarLista::resumo() {
              u"1 produto, 3 etiquetas, 2 valores ilegíveis (em destaque)."_qs);
 }
 
-#include "tst_carregarlista.moc"
+#include "tst_carregar_lista.moc"
