@@ -30,7 +30,7 @@ struct NoDesigner {
 
 } // namespace
 
-class TesteAbrirModelo : public QObject {
+class TestAbrirModelo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -42,12 +42,12 @@ private:
     QTemporaryDir m_pasta;
 };
 
-void TesteAbrirModelo::initTestCase() {
+void TestAbrirModelo::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
 }
 
-void TesteAbrirModelo::abreODesignerNoModelo() {
+void TestAbrirModelo::abreODesignerNoModelo() {
     // Renamed, as files are when they are mailed around: the content makes it a template.
     const QString arquivo = m_pasta.filePath(u"gôndola A4.modelo"_s);
     modelos::SalvarModelo(9, arquivo);
@@ -80,7 +80,7 @@ void TesteAbrirModelo::abreODesignerNoModelo() {
     QVERIFY(!janela.MemTable3().isOpen());
 }
 
-void TesteAbrirModelo::arquivoQueNaoEModelo() {
+void TestAbrirModelo::arquivoQueNaoEModelo() {
     const QString arquivo = m_pasta.filePath(u"lista.rtm"_s);
     QFile texto(arquivo);
     QVERIFY(texto.open(QIODevice::WriteOnly));
@@ -105,5 +105,5 @@ void TesteAbrirModelo::arquivoQueNaoEModelo() {
     QVERIFY(!janela.MemTable3().isOpen());
 }
 
-QTEST_MAIN(TesteAbrirModelo)
+QTEST_MAIN(TestAbrirModelo)
 #include "tst_abrir_modelo.moc"

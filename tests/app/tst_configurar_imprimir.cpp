@@ -45,7 +45,7 @@ struct NoHub {
 
 } // namespace
 
-class TesteConfigurarImprimir : public QObject {
+class TestConfigurarImprimir : public QObject {
     Q_OBJECT
 
 private:
@@ -133,31 +133,31 @@ private slots:
     void sairComAlteracoesNoDesignerPergunta();
 };
 
-void TesteConfigurarImprimir::initTestCase() {
+void TestConfigurarImprimir::initTestCase() {
     // The designer's preferences go to the test's own configuration folder.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
 }
 
-void TesteConfigurarImprimir::init() {
+void TestConfigurarImprimir::init() {
     m_janela = std::make_unique<TFEtiquet>();
     m_janela->show();
     QApplication::setActiveWindow(m_janela.get());
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-void TesteConfigurarImprimir::cleanup() {
+void TestConfigurarImprimir::cleanup() {
     m_janela.reset();
 }
 
-void TesteConfigurarImprimir::guardas_data() {
+void TestConfigurarImprimir::guardas_data() {
     QTest::addColumn<bool>("comLista");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("no-list") << false << "Nenhuma lista de produtos foi carregada.";
     QTest::newRow("all-zero") << true << "Defina as quantidades de etiquetas a serem impressas.";
 }
 
-void TesteConfigurarImprimir::guardas() {
+void TestConfigurarImprimir::guardas() {
     QFETCH(bool, comLista);
     QFETCH(QString, mensagem);
     if (comLista)
@@ -179,7 +179,7 @@ void TesteConfigurarImprimir::guardas() {
     }
 }
 
-void TesteConfigurarImprimir::fecharDescartaOLote() {
+void TestConfigurarImprimir::fecharDescartaOLote() {
     carregar({2, 0, 3});
     const NoHub visto = abrirEFechar();
     QCOMPARE(visto.linhasDoLote, 5);
@@ -197,7 +197,7 @@ void TesteConfigurarImprimir::fecharDescartaOLote() {
     }));
 }
 
-void TesteConfigurarImprimir::segundoCliqueRefazOLote() {
+void TestConfigurarImprimir::segundoCliqueRefazOLote() {
     carregar({1, 1, 1});
     QCOMPARE(abrirEFechar().linhasDoLote, 3);
     definirQuantidade(0, 0);
@@ -210,7 +210,7 @@ void TesteConfigurarImprimir::segundoCliqueRefazOLote() {
     QVERIFY(configurarEImprimir()->isEnabled());
 }
 
-void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
+void TestConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
     carregar({2, 0, 3});
     QCOMPARE(ppReport1Idioma(), Language::Default);
     QPointer<TFConfgImpressaoHelp> primeiro;
@@ -290,7 +290,7 @@ void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
     QVERIFY(configurarEImprimir()->isEnabled());
 }
 
-void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
+void TestConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
     QTest::addColumn<Qt::Key>("resposta");
     QTest::addColumn<float>("alturaDepois");
     QTest::addColumn<bool>("abandonada");
@@ -301,7 +301,7 @@ void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
     QTest::newRow("yes-from-the-designer") << Qt::Key_Return << 294.0f << false << true;
 }
 
-void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
+void TestConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
     QFETCH(Qt::Key, resposta);
     QFETCH(float, alturaDepois);
     QFETCH(bool, abandonada);
@@ -342,7 +342,7 @@ void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
 
 // Ending the program while the designer holds unsaved changes asks as closing the designer
 // does: "Cancelar" keeps everything open, "Não" drops the changes and ends.
-void TesteConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
+void TestConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
     carregar({1});
     QByteArray antes;
     QStringList perguntas;
@@ -401,5 +401,5 @@ void TesteConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
     QCOMPARE(m_janela->ppReport1().toStream(), antes);
 }
 
-QTEST_MAIN(TesteConfigurarImprimir)
+QTEST_MAIN(TestConfigurarImprimir)
 #include "tst_configurar_imprimir.moc"

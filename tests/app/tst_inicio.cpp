@@ -1,7 +1,7 @@
 #include <QProcess>
 #include <QTest>
 
-class TesteInicio : public QObject {
+class TestInicio : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void inicioNormal();
 };
 
-void TesteInicio::palavraDeVerificacao_data() {
+void TestInicio::palavraDeVerificacao_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("upper-case") << QStringList{"SELPRODLISTA"};
     QTest::newRow("lower-case-blanks") << QStringList{"  selprodlista \t"};
@@ -21,7 +21,7 @@ void TesteInicio::palavraDeVerificacao_data() {
 
 // The window is built and nothing else happens: the program ends at once with
 // success.
-void TesteInicio::palavraDeVerificacao() {
+void TestInicio::palavraDeVerificacao() {
     QFETCH(QStringList, argumentos);
     QProcess programa;
     programa.start(QStringLiteral(ETIQUETAS), argumentos);
@@ -30,7 +30,7 @@ void TesteInicio::palavraDeVerificacao() {
     QCOMPARE(programa.exitCode(), 0);
 }
 
-void TesteInicio::inicioNormal_data() {
+void TestInicio::inicioNormal_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("no-argument") << QStringList{};
     QTest::newRow("other-word") << QStringList{"SELPRODLISTAS"};
@@ -38,7 +38,7 @@ void TesteInicio::inicioNormal_data() {
 }
 
 // Any other start shows the window and runs until it is closed.
-void TesteInicio::inicioNormal() {
+void TestInicio::inicioNormal() {
     QFETCH(QStringList, argumentos);
     QProcess programa;
     programa.start(QStringLiteral(ETIQUETAS), argumentos);
@@ -48,5 +48,5 @@ void TesteInicio::inicioNormal() {
     programa.waitForFinished();
 }
 
-QTEST_GUILESS_MAIN(TesteInicio)
+QTEST_GUILESS_MAIN(TestInicio)
 #include "tst_inicio.moc"

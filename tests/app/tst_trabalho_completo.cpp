@@ -95,7 +95,7 @@ void clicarNaCelula(plataforma::DataGrid* grade, int linha, const char* campo) {
 
 } // namespace
 
-class TesteTrabalhoCompleto : public QObject {
+class TestTrabalhoCompleto : public QObject {
     Q_OBJECT
 
 private:
@@ -117,7 +117,7 @@ private slots:
     void trabalhoCompleto();
 };
 
-void TesteTrabalhoCompleto::initTestCase() {
+void TestTrabalhoCompleto::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
     QVERIFY(m_pasta.isValid());
@@ -127,7 +127,7 @@ void TesteTrabalhoCompleto::initTestCase() {
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-void TesteTrabalhoCompleto::trabalhoCompleto() {
+void TestTrabalhoCompleto::trabalhoCompleto() {
     const QString lista = qEnvironmentVariable("ETIQUETAS_FONTE") + "/exemplos/produtos.csv";
     const QString modelo = m_pasta.filePath(QStringLiteral("gondola.rtm"));
     const QString pdf = m_pasta.filePath(QStringLiteral("etiquetas.pdf"));
@@ -307,5 +307,5 @@ void TesteTrabalhoCompleto::trabalhoCompleto() {
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-QTEST_MAIN(TesteTrabalhoCompleto)
+QTEST_MAIN(TestTrabalhoCompleto)
 #include "tst_trabalho_completo.moc"

@@ -31,7 +31,7 @@ void gravar(const QString& arquivo, const QByteArray& bytes) {
 
 } // namespace
 
-class TesteCli : public QObject {
+class TestCli : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,7 +54,7 @@ private:
     QTemporaryDir m_pasta;
 };
 
-void TesteCli::modeloGravaOArquivo() {
+void TestCli::modeloGravaOArquivo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("A4 2 Colunas promoção.rtm"));
     const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("8"), arquivo});
     QCOMPARE(execucao.codigo, 0);
@@ -65,7 +65,7 @@ void TesteCli::modeloGravaOArquivo() {
     QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
 }
 
-void TesteCli::modeloSubstituiSemPerguntar() {
+void TestCli::modeloSubstituiSemPerguntar() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("existente.rtm"));
     gravar(arquivo, QByteArray(50000, 'x'));
     QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
@@ -74,7 +74,7 @@ void TesteCli::modeloSubstituiSemPerguntar() {
     QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
 }
 
-void TesteCli::modeloInexistente_data() {
+void TestCli::modeloInexistente_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("0") << "0";
     QTest::newRow("24") << "24";
@@ -84,7 +84,7 @@ void TesteCli::modeloInexistente_data() {
     QTest::newRow("vazio") << "";
 }
 
-void TesteCli::modeloInexistente() {
+void TestCli::modeloInexistente() {
     QFETCH(QString, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("inexistente.rtm"));
     const Execucao execucao = executar({QStringLiteral("modelo"), id, arquivo});
@@ -97,7 +97,7 @@ void TesteCli::modeloInexistente() {
     QVERIFY(!QFile::exists(arquivo));
 }
 
-void TesteCli::arquivoQueNaoSeGrava() {
+void TestCli::arquivoQueNaoSeGrava() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("nao-existe/x.rtm"));
     const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), arquivo});
     QCOMPARE(execucao.codigo, 1);
@@ -107,7 +107,7 @@ void TesteCli::arquivoQueNaoSeGrava() {
 }
 
 // A FIFO stays a FIFO, and the reader at its other end gets the template.
-void TesteCli::modeloNumaFifo() {
+void TestCli::modeloNumaFifo() {
     const QString fifo = m_pasta.filePath(QStringLiteral("fifo.rtm"));
     QCOMPARE(mkfifo(QFile::encodeName(fifo), 0600), 0);
     QProcess leitor;
@@ -122,7 +122,7 @@ void TesteCli::modeloNumaFifo() {
     QVERIFY(std::filesystem::is_fifo(fifo.toStdString()));
 }
 
-void TesteCli::modeloNumaPasta() {
+void TestCli::modeloNumaPasta() {
     const QString pasta = m_pasta.filePath(QStringLiteral("pasta.rtm"));
     QVERIFY(QDir().mkdir(pasta));
     const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), pasta});
@@ -133,7 +133,7 @@ void TesteCli::modeloNumaPasta() {
     QVERIFY(QFileInfo(pasta).isDir());
 }
 
-void TesteCli::textoDoModelo() {
+void TestCli::textoDoModelo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("Zebra 2 Coluna.rtm"));
     QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("2"), arquivo}).codigo, 0);
     const Execucao execucao =
@@ -166,7 +166,7 @@ void TesteCli::textoDoModelo() {
                                                "    mmPrintPosition = 0 (inteiro de 8 bits)\n")));
 }
 
-void TesteCli::textoDeArquivoMalformado() {
+void TestCli::textoDeArquivoMalformado() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("malformado.rtm"));
     gravar(arquivo, QByteArray::fromHex("54504630"
                                         "0254580000"
@@ -181,7 +181,7 @@ void TesteCli::textoDeArquivoMalformado() {
                             "do conteúdo\n"));
 }
 
-void TesteCli::textoDeArquivoInexistente() {
+void TestCli::textoDeArquivoInexistente() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("sumiu.rtm"));
     const Execucao execucao =
         executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
@@ -192,13 +192,13 @@ void TesteCli::textoDeArquivoInexistente() {
 }
 
 // A file larger than any template, or a device without end, is refused before it is read.
-void TesteCli::textoDeArquivoGrandeDemais_data() {
+void TestCli::textoDeArquivoGrandeDemais_data() {
     QTest::addColumn<QString>("arquivo");
     QTest::newRow("arquivo de 16 MB e um byte") << m_pasta.filePath(QStringLiteral("grande.rtm"));
     QTest::newRow("dispositivo sem fim") << QStringLiteral("/dev/zero");
 }
 
-void TesteCli::textoDeArquivoGrandeDemais() {
+void TestCli::textoDeArquivoGrandeDemais() {
     QFETCH(QString, arquivo);
     if (!arquivo.startsWith(u"/dev/")) {
         gravar(arquivo, "TPF0");
@@ -214,7 +214,7 @@ void TesteCli::textoDeArquivoGrandeDemais() {
                  .arg(arquivo));
 }
 
-void TesteCli::usoIncorreto_data() {
+void TestCli::usoIncorreto_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("nada") << QStringList() << QString();
@@ -228,7 +228,7 @@ void TesteCli::usoIncorreto_data() {
         << QStringList{"modelo", "--texto", "a.rtm", "b.rtm"} << QString();
 }
 
-void TesteCli::usoIncorreto() {
+void TestCli::usoIncorreto() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
     const Execucao execucao = executar(argumentos);
@@ -240,5 +240,5 @@ void TesteCli::usoIncorreto() {
     QVERIFY(execucao.erro.contains(QStringLiteral("modelo --texto ARQUIVO")));
 }
 
-QTEST_GUILESS_MAIN(TesteCli)
+QTEST_GUILESS_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -33,7 +33,7 @@ void verificarCodigosDeSaida(const QString& ajuda) {
 
 } // namespace
 
-class TesteCliAjuda : public QObject {
+class TestCliAjuda : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,7 +45,7 @@ private slots:
     void recusas();
 };
 
-void TesteCliAjuda::ajudaGeral() {
+void TestCliAjuda::ajudaGeral() {
     const Execucao e = cli({u"--help"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.erro, QString());
@@ -62,7 +62,7 @@ void TesteCliAjuda::ajudaGeral() {
         QVERIFY2(linha.size() <= 80 || linha.startsWith(u"Uso:"_s), qPrintable(linha));
 }
 
-void TesteCliAjuda::ajudaDoComando_data() {
+void TestCliAjuda::ajudaDoComando_data() {
     QTest::addColumn<QStringList>("argumentos");
     for (const QString& comando : Comandos)
         QTest::newRow(qPrintable(comando)) << QStringList{comando, u"--help"_s};
@@ -70,7 +70,7 @@ void TesteCliAjuda::ajudaDoComando_data() {
         << QStringList{u"imprimir"_s, u"lista.csv"_s, u"--modelo"_s, u"1"_s, u"--help"_s};
 }
 
-void TesteCliAjuda::ajudaDoComando() {
+void TestCliAjuda::ajudaDoComando() {
     QFETCH(QStringList, argumentos);
     const QString comando = argumentos.first();
     const Execucao e = cli(argumentos);
@@ -87,7 +87,7 @@ void TesteCliAjuda::ajudaDoComando() {
     verificarCodigosDeSaida(e.saida);
 }
 
-void TesteCliAjuda::versao() {
+void TestCliAjuda::versao() {
     const Execucao e = cli({u"--version"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.saida, u"etiquetas-cli " ETIQUETAS_VERSAO "\n"_s);
@@ -96,7 +96,7 @@ void TesteCliAjuda::versao() {
 
 // Whatever is refused is named on standard error after the program's name, and the usage
 // follows; nothing goes to standard output.
-void TesteCliAjuda::recusas_data() {
+void TestCliAjuda::recusas_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("opcao-geral") << QStringList{u"--verbose"_s}
@@ -115,7 +115,7 @@ void TesteCliAjuda::recusas_data() {
         << QStringList{u"lote"_s, u"--version"_s} << u"Opção desconhecida: --version"_s;
 }
 
-void TesteCliAjuda::recusas() {
+void TestCliAjuda::recusas() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
     const Execucao e = cli(argumentos);
@@ -125,5 +125,5 @@ void TesteCliAjuda::recusas() {
              qPrintable(e.erro));
 }
 
-QTEST_GUILESS_MAIN(TesteCliAjuda)
+QTEST_GUILESS_MAIN(TestCliAjuda)
 #include "tst_cli_ajuda.moc"

@@ -46,7 +46,7 @@ QByteArray modeloComCabecalhoAlto() {
 
 } // namespace
 
-class TesteCliImpressao : public QObject {
+class TestCliImpressao : public QObject {
     Q_OBJECT
 
 private:
@@ -265,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteCliImpressao)
+QTEST_GUILESS_MAIN(TestCliImpressao)
 #include "tst_cli_impressao.moc"

@@ -1,7 +1,7 @@
 #include <QProcess>
 #include <QTest>
 
-class TesteCliLista : public QObject {
+class TestCliLista : public QObject {
     Q_OBJECT
 
 private:
@@ -31,7 +31,7 @@ private slots:
     void usoErrado();
 };
 
-void TesteCliLista::listaDeExemplo() {
+void TestCliLista::listaDeExemplo() {
     const Resultado resultado = executar({QStringLiteral("lista"), exemplo()});
     QCOMPARE(resultado.codigo, 0);
     QVERIFY(resultado.erros.isEmpty());
@@ -53,7 +53,7 @@ void TesteCliLista::listaDeExemplo() {
         QCOMPARE(linha.count(u'\t'), 9);
 }
 
-void TesteCliLista::arquivoQueNaoAbre() {
+void TestCliLista::arquivoQueNaoAbre() {
     const Resultado resultado =
         executar({QStringLiteral("lista"), QStringLiteral("/nao/existe.csv")});
     QCOMPARE(resultado.codigo, 1);
@@ -62,7 +62,7 @@ void TesteCliLista::arquivoQueNaoAbre() {
              "etiquetas-cli: /nao/existe.csv: I/O error 104 (No such file or directory)\n");
 }
 
-void TesteCliLista::usoErrado_data() {
+void TestCliLista::usoErrado_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("no-command") << QStringList{};
     QTest::newRow("unknown-command") << QStringList{"listas", "a.csv"};
@@ -70,7 +70,7 @@ void TesteCliLista::usoErrado_data() {
     QTest::newRow("two-files") << QStringList{"lista", "a.csv", "b.csv"};
 }
 
-void TesteCliLista::usoErrado() {
+void TestCliLista::usoErrado() {
     QFETCH(QStringList, argumentos);
     const Resultado resultado = executar(argumentos);
     QCOMPARE(resultado.codigo, 2);
@@ -79,5 +79,5 @@ void TesteCliLista::usoErrado() {
     QVERIFY(resultado.erros.contains("  lista ARQUIVO "));
 }
 
-QTEST_GUILESS_MAIN(TesteCliLista)
+QTEST_GUILESS_MAIN(TestCliLista)
 #include "tst_cli_lista.moc"

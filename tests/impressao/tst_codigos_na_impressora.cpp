@@ -108,7 +108,7 @@ bool etiquetasSairam(const CupsPrivado::Execucao& impressao) {
 
 } // namespace
 
-class TesteCodigosNaImpressora : public QObject {
+class TestCodigosNaImpressora : public QObject {
     Q_OBJECT
 
 private:
@@ -215,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteCodigosNaImpressora)
+QTEST_MAIN(TestCodigosNaImpressora)
 #include "tst_codigos_na_impressora.moc"

@@ -42,7 +42,7 @@ QString esperarArquivo(const QString& caminho, int segundos) {
 
 } // namespace
 
-class TesteImpressoraCups : public QObject {
+class TestImpressoraCups : public QObject {
     Q_OBJECT
 
 private:
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImpressoraCups)
+QTEST_GUILESS_MAIN(TestImpressoraCups)
 #include "tst_impressora_cups.moc"

@@ -96,7 +96,7 @@ QString semEspacos(QString texto) {
 
 } // namespace
 
-class TesteModelosImpressos : public QObject {
+class TestModelosImpressos : public QObject {
     Q_OBJECT
 
 private:
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteModelosImpressos)
+QTEST_MAIN(TestModelosImpressos)
 #include "tst_modelos_impressos.moc"

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 using namespace plataforma::relatorio;
 
-class TesteObjetosRelatorio : public QObject {
+class TestObjetosRelatorio : public QObject {
     Q_OBJECT
 
 private slots:
@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteObjetosRelatorio)
+QTEST_MAIN(TestObjetosRelatorio)
 #include "tst_objetos_relatorio.moc"

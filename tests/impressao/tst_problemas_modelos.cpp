@@ -98,7 +98,7 @@ Control controle(Report& relatorio, const QString& nome) {
 
 } // namespace
 
-class TesteProblemasModelos : public QObject {
+class TestProblemasModelos : public QObject {
     Q_OBJECT
 
 private:
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteProblemasModelos)
+QTEST_MAIN(TestProblemasModelos)
 #include "tst_problemas_modelos.moc"

@@ -56,7 +56,7 @@ int alturaDoCabecalho(Report& relatorio) {
 
 } // namespace
 
-class TesteVerificacaoAltura : public QObject {
+class TestVerificacaoAltura : public QObject {
     Q_OBJECT
 
 private slots:
@@ -225,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteVerificacaoAltura)
+QTEST_MAIN(TestVerificacaoAltura)
 #include "tst_verificacao_altura.moc"

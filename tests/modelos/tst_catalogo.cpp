@@ -174,7 +174,7 @@ template <> char* toString(const Linha& linha) {
 }
 } // namespace QTest
 
-class TesteCatalogo : public QObject {
+class TestCatalogo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -200,12 +200,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_pasta;
 };
 
-void TesteCatalogo::init() {
+void TestCatalogo::init() {
     m_pasta = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pasta->isValid());
 }
 
-void TesteCatalogo::listasEmCadaAbertura() {
+void TestCatalogo::listasEmCadaAbertura() {
     for (int abertura = 1; abertura <= 2; ++abertura) {
         abrirCom([](TFConfigImpressaoModelo& catalogo) {
             QCOMPARE(linhas(*grade(catalogo, "GridZebra")), Zebra);
@@ -222,7 +222,7 @@ void TesteCatalogo::listasEmCadaAbertura() {
     }
 }
 
-void TesteCatalogo::salvarPeloDialogoDeArquivo() {
+void TestCatalogo::salvarPeloDialogoDeArquivo() {
     const QString esperado = m_pasta->filePath("A4 2 Colunas 11cm x 3cm.rtm");
     QString oferecido, filtro, titulo;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -249,7 +249,7 @@ void TesteCatalogo::salvarPeloDialogoDeArquivo() {
              QStringList{"A4 2 Colunas 11cm x 3cm.rtm"});
 }
 
-void TesteCatalogo::cancelarNaoGrava() {
+void TestCatalogo::cancelarNaoGrava() {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(m_pasta->path());
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -265,7 +265,7 @@ void TesteCatalogo::cancelarNaoGrava() {
     QVERIFY(QDir(m_pasta->path()).isEmpty());
 }
 
-void TesteCatalogo::salvarDeCadaLista_data() {
+void TestCatalogo::salvarDeCadaLista_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::addColumn<int>("linha");
     QTest::addColumn<QString>("sugerido");
@@ -277,7 +277,7 @@ void TesteCatalogo::salvarDeCadaLista_data() {
     QTest::newRow("a4-ultima") << "DBGrid1" << 14 << "7 Colunas x 18 Linhas sem preço)" << 21;
 }
 
-void TesteCatalogo::salvarDeCadaLista() {
+void TestCatalogo::salvarDeCadaLista() {
     QFETCH(QString, nomeDaGrade);
     QFETCH(int, linha);
     QFETCH(QString, sugerido);
@@ -291,13 +291,13 @@ void TesteCatalogo::salvarDeCadaLista() {
     QCOMPARE(conteudo(escolha.arquivo), fluxoDoModelo(id));
 }
 
-void TesteCatalogo::arquivoExistente_data() {
+void TestCatalogo::arquivoExistente_data() {
     QTest::addColumn<QMessageBox::StandardButton>("resposta");
     QTest::newRow("enter-substitui") << QMessageBox::Yes;
     QTest::newRow("nao-preserva") << QMessageBox::No;
 }
 
-void TesteCatalogo::arquivoExistente() {
+void TestCatalogo::arquivoExistente() {
     QFETCH(QMessageBox::StandardButton, resposta);
     EscolhaFixa escolha{m_pasta->filePath("existente.rtm"), {}};
     const QByteArray antes = QByteArray(20000, 'x');
@@ -328,14 +328,14 @@ void TesteCatalogo::arquivoExistente() {
     QCOMPARE(conteudo(escolha.arquivo), resposta == QMessageBox::Yes ? fluxoDoModelo(4) : antes);
 }
 
-void TesteCatalogo::cliqueForaDeSalvarNaoGrava_data() {
+void TestCatalogo::cliqueForaDeSalvarNaoGrava_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::newRow("zebra") << "GridZebra";
     QTest::newRow("argox") << "GridArgox";
     QTest::newRow("a4") << "DBGrid1";
 }
 
-void TesteCatalogo::cliqueForaDeSalvarNaoGrava() {
+void TestCatalogo::cliqueForaDeSalvarNaoGrava() {
     QFETCH(QString, nomeDaGrade);
     EscolhaFixa escolha{m_pasta->filePath("nada.rtm"), {}};
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -349,7 +349,7 @@ void TesteCatalogo::cliqueForaDeSalvarNaoGrava() {
     QVERIFY(QDir(m_pasta->path()).isEmpty());
 }
 
-void TesteCatalogo::erroAoExportarNaoFechaOCatalogo() {
+void TestCatalogo::erroAoExportarNaoFechaOCatalogo() {
     EscolhaFixa escolha{m_pasta->filePath("nao-existe/modelo.rtm"), {}};
     QString titulo, texto;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -377,7 +377,7 @@ void TesteCatalogo::erroAoExportarNaoFechaOCatalogo() {
     QVERIFY(!QFile::exists(escolha.arquivo));
 }
 
-void TesteCatalogo::linhasAlternadas_data() {
+void TestCatalogo::linhasAlternadas_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::addColumn<int>("selecionada");
     QTest::newRow("zebra-primeira-selecionada") << "GridZebra" << 0;
@@ -387,7 +387,7 @@ void TesteCatalogo::linhasAlternadas_data() {
     QTest::newRow("a4-segunda-selecionada") << "DBGrid1" << 1;
 }
 
-void TesteCatalogo::linhasAlternadas() {
+void TestCatalogo::linhasAlternadas() {
     QFETCH(QString, nomeDaGrade);
     QFETCH(int, selecionada);
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -417,7 +417,7 @@ void TesteCatalogo::linhasAlternadas() {
     });
 }
 
-void TesteCatalogo::escFecha_data() {
+void TestCatalogo::escFecha_data() {
     QTest::addColumn<QString>("controle");
     QTest::newRow("grade-zebra") << "GridZebra";
     QTest::newRow("grade-argox") << "GridArgox";
@@ -425,7 +425,7 @@ void TesteCatalogo::escFecha_data() {
     QTest::newRow("botao-fechar") << "btnFechar";
 }
 
-void TesteCatalogo::escFecha() {
+void TestCatalogo::escFecha() {
     QFETCH(QString, controle);
     QPointer<TFConfigImpressaoModelo> aberto;
     bool fechou = false;
@@ -442,7 +442,7 @@ void TesteCatalogo::escFecha() {
     QVERIFY(aberto.isNull());
 }
 
-void TesteCatalogo::centradoNaJanelaAtiva() {
+void TestCatalogo::centradoNaJanelaAtiva() {
     QWidget principal;
     principal.setGeometry(100, 80, 900, 700);
     principal.show();
@@ -462,7 +462,7 @@ void TesteCatalogo::centradoNaJanelaAtiva() {
 // The picture checked here is kept when ETIQUETAS_CAPTURA names a PNG file, so
 // that a person can look at the catalogue, for instance under xvfb-run:
 //   ETIQUETAS_CAPTURA=/tmp/catalogo.png QT_QPA_PLATFORM=xcb xvfb-run -a tst_catalogo aparencia
-void TesteCatalogo::aparencia() {
+void TestCatalogo::aparencia() {
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         QCOMPARE(catalogo.windowTitle(), "Modelos de etiquetas");
         QCOMPARE(catalogo.size(), QSize(560, 455));
@@ -510,7 +510,7 @@ void TesteCatalogo::aparencia() {
 
 int main(int argc, char** argv) {
     plataforma::Application app(argc, argv);
-    TesteCatalogo teste;
+    TestCatalogo teste;
     return QTest::qExec(&teste, argc, argv);
 }
 

@@ -41,7 +41,7 @@ Valor nome(const char* identificador) {
 
 } // namespace
 
-class TesteEsquema : public QObject {
+class TestEsquema : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,7 +58,7 @@ private slots:
     void relatorioInicial();
 };
 
-void TesteEsquema::propriedadeCaiNoSeuLugar() {
+void TestEsquema::propriedadeCaiNoSeuLugar() {
     Objeto texto = objetoDa(QStringLiteral("TppDBText"));
     fluxo::definir(texto, QStringLiteral("BandType"), Valor::inteiro(4));
     fluxo::definir(texto, QStringLiteral("Font.Size"), Valor::inteiro(8));
@@ -70,7 +70,7 @@ void TesteEsquema::propriedadeCaiNoSeuLugar() {
              (QStringList{"UserName", "DataField", "Font.Size", "WordWrap", "mmLeft", "BandType"}));
 }
 
-void TesteEsquema::padraoFicaDeFora_data() {
+void TestEsquema::padraoFicaDeFora_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
     QTest::addColumn<Valor>("padrao");
@@ -117,7 +117,7 @@ void TesteEsquema::padraoFicaDeFora_data() {
                             << "Weight" << Valor::simples(0.75f) << Valor::simples(1.5f);
 }
 
-void TesteEsquema::padraoFicaDeFora() {
+void TestEsquema::padraoFicaDeFora() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
     QFETCH(Valor, padrao);
@@ -131,7 +131,7 @@ void TesteEsquema::padraoFicaDeFora() {
     QVERIFY(objeto.propriedades.empty());
 }
 
-void TesteEsquema::semPadraoSempreEscrita() {
+void TestEsquema::semPadraoSempreEscrita() {
     Objeto banda = objetoDa(QStringLiteral("TppFooterBand"));
     fluxo::definir(banda, QStringLiteral("mmBottomOffset"), Valor::inteiro(0));
     Objeto texto = objetoDa(QStringLiteral("TppDBText"));
@@ -140,7 +140,7 @@ void TesteEsquema::semPadraoSempreEscrita() {
     QCOMPARE(nomes(texto), QStringList{"Font.Style"});
 }
 
-void TesteEsquema::valorIgualGuardaSeusBytes() {
+void TestEsquema::valorIgualGuardaSeusBytes() {
     // Columns 2 stored wider than it needs, as another writer might.
     const QByteArray bytes = QByteArray::fromHex("54504630"
                                                  "095470705265706F7274"
@@ -156,7 +156,7 @@ void TesteEsquema::valorIgualGuardaSeusBytes() {
     QCOMPARE(relatorio.valor(u"Columns")->marcador(), fluxo::Marcador::Inteiro8);
 }
 
-void TesteEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
+void TestEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
     Objeto forma = objetoDa(QStringLiteral("TppShape"));
     fluxo::definir(forma, QStringLiteral("mmTop"), Valor::inteiro(1));
     forma.propriedades.push_back({QStringLiteral("Brush.Color"), nome("clRed")});
@@ -165,7 +165,7 @@ void TesteEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
     QCOMPARE(nomes(forma), (QStringList{"UserName", "mmTop", "Brush.Color", "BandType"}));
 }
 
-void TesteEsquema::usoIndevido_data() {
+void TestEsquema::usoIndevido_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
     QTest::addColumn<Valor>("valor");
@@ -179,7 +179,7 @@ void TesteEsquema::usoIndevido_data() {
                                               << "ColumnTraversal" << nome("ctLeftToRight");
 }
 
-void TesteEsquema::usoIndevido() {
+void TestEsquema::usoIndevido() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
     QFETCH(Valor, valor);
@@ -188,7 +188,7 @@ void TesteEsquema::usoIndevido() {
     QVERIFY(objeto.propriedades.empty());
 }
 
-void TesteEsquema::rotuloComAjustesDeTexto() {
+void TestEsquema::rotuloComAjustesDeTexto() {
     const Objeto rotulo = fluxo::montar(fluxo::Rotulo{.nome = QStringLiteral("ppLabel3"),
                                                       .legenda = QStringLiteral("Oferta"),
                                                       .caixa = {1000, 2000, 30000, 4000},
@@ -204,7 +204,7 @@ void TesteEsquema::rotuloComAjustesDeTexto() {
     QCOMPARE(rotulo.valor(u"UserName")->comoTexto(), QStringLiteral("Label3"));
 }
 
-void TesteEsquema::linha() {
+void TestEsquema::linha() {
     fluxo::Linha linha{.nome = QStringLiteral("ppLine1"), .caixa = {0, 500, 40000, 2000}};
     Objeto objeto = fluxo::montar(linha);
     QCOMPARE(nomes(objeto),
@@ -221,7 +221,7 @@ void TesteEsquema::linha() {
     QCOMPARE(fluxo::lerFluxo(fluxo::escreverFluxo(objeto)), objeto);
 }
 
-void TesteEsquema::relatorioInicial() {
+void TestEsquema::relatorioInicial() {
     const Objeto relatorio = fluxo::arvoreDoRelatorioInicial();
     QCOMPARE(relatorio.classe, QStringLiteral("TppReport"));
     QCOMPARE(relatorio.nome, QStringLiteral("ppReport1"));
@@ -274,5 +274,5 @@ void TesteEsquema::relatorioInicial() {
     QCOMPARE(fluxo::lerFluxo(fluxo::escreverFluxo(relatorio)), relatorio);
 }
 
-QTEST_APPLESS_MAIN(TesteEsquema)
+QTEST_APPLESS_MAIN(TestEsquema)
 #include "tst_esquema.moc"

@@ -122,7 +122,7 @@ void conferirObjeto(const Objeto& objeto, const Objeto* pai) {
 
 } // namespace
 
-class TesteModelosEmbutidos : public QObject {
+class TestModelosEmbutidos : public QObject {
     Q_OBJECT
 
 private slots:
@@ -139,7 +139,7 @@ private slots:
     void figuraDoModelo10();
 };
 
-void TesteModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
+void TestModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("deposito");
     QTest::newRow("0") << 0 << QString();
@@ -151,7 +151,7 @@ void TesteModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
     QTest::newRow("255") << 255 << QString();
 }
 
-void TesteModelosEmbutidos::cadaIdTemUmSoDeposito() {
+void TestModelosEmbutidos::cadaIdTemUmSoDeposito() {
     QFETCH(int, id);
     QFETCH(QString, deposito);
     const auto byte = static_cast<quint8>(id);
@@ -171,7 +171,7 @@ void TesteModelosEmbutidos::cadaIdTemUmSoDeposito() {
     QCOMPARE(responderam, deposito.isEmpty() ? QStringList() : QStringList{deposito});
 }
 
-void TesteModelosEmbutidos::fluxoDeCadaModelo() {
+void TestModelosEmbutidos::fluxoDeCadaModelo() {
     QFETCH(int, id);
     const QString texto = textoDoModelo(id);
     QVERIFY(texto.startsWith(u"54504630"));
@@ -211,7 +211,7 @@ void TesteModelosEmbutidos::fluxoDeCadaModelo() {
     conferirObjeto(arvore, nullptr);
 }
 
-void TesteModelosEmbutidos::fatos_data() {
+void TestModelosEmbutidos::fatos_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("objeto");
     QTest::addColumn<QString>("propriedade");
@@ -405,7 +405,7 @@ void TesteModelosEmbutidos::fatos_data() {
                               << "Transparent" << ausente;
 }
 
-void TesteModelosEmbutidos::fatos() {
+void TestModelosEmbutidos::fatos() {
     QFETCH(int, id);
     QFETCH(QString, objeto);
     QFETCH(QString, propriedade);
@@ -423,7 +423,7 @@ void TesteModelosEmbutidos::fatos() {
     QCOMPARE(valor->marcador(), esperado.marcador());
 }
 
-void TesteModelosEmbutidos::bandasEControles_data() {
+void TestModelosEmbutidos::bandasEControles_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("bandas");
     QTest::addColumn<QStringList>("controles");
@@ -465,7 +465,7 @@ void TesteModelosEmbutidos::bandasEControles_data() {
     QTest::newRow("23") << 23 << tres << QStringList{"ppDBText1", "ppDBText2"};
 }
 
-void TesteModelosEmbutidos::bandasEControles() {
+void TestModelosEmbutidos::bandasEControles() {
     QFETCH(int, id);
     QFETCH(QStringList, bandas);
     QFETCH(QStringList, controles);
@@ -474,7 +474,7 @@ void TesteModelosEmbutidos::bandasEControles() {
     QCOMPARE(nomesDosFilhos(*arvore.filho(u"ppDetailBand1")), controles);
 }
 
-void TesteModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
+void TestModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
     // Every integer of every template, by the marker that carries it.
     QMap<fluxo::Marcador, QList<qint64>> porMarcador;
     for (int id = 1; id <= 23; ++id) {
@@ -496,7 +496,7 @@ void TesteModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
     QCOMPARE(total, 927);
 }
 
-void TesteModelosEmbutidos::fimDosFluxos() {
+void TestModelosEmbutidos::fimDosFluxos() {
     // Template 1 ends on a control of its detail band: the control's list
     // ends, then the band's children, the report's children and the stream.
     QVERIFY(fluxoDoModelo(1).endsWith(QByteArray("BandType") + QByteArray::fromHex("0204"
@@ -509,7 +509,7 @@ void TesteModelosEmbutidos::fimDosFluxos() {
                                                            "0000000000")));
 }
 
-void TesteModelosEmbutidos::figuraDoModelo10() {
+void TestModelosEmbutidos::figuraDoModelo10() {
     const Objeto arvore = arvoreDoModelo(10);
     const Valor* dados = achar(arvore, QStringLiteral("ppImage1"))->valor(u"Picture.Data");
     QVERIFY(dados);
@@ -549,5 +549,5 @@ void TesteModelosEmbutidos::figuraDoModelo10() {
     QCOMPARE(imagem.colorCount(), 49);
 }
 
-QTEST_APPLESS_MAIN(TesteModelosEmbutidos)
+QTEST_APPLESS_MAIN(TestModelosEmbutidos)
 #include "tst_modelos_embutidos.moc"

@@ -46,7 +46,7 @@ QString erroAoSalvar(int id, const QString& arquivo) {
 
 } // namespace
 
-class TesteSalvarModelo : public QObject {
+class TestSalvarModelo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private:
     QTemporaryDir m_pasta;
 };
 
-void TesteSalvarModelo::novoArquivo() {
+void TestSalvarModelo::novoArquivo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("Zebra 1 Coluna.rtm"));
     QString texto;
     modelos::ModeloHexTermico(1, texto);
@@ -76,28 +76,28 @@ void TesteSalvarModelo::novoArquivo() {
     QCOMPARE(gravado, fluxo::textoParaFluxo(texto));
 }
 
-void TesteSalvarModelo::cadaDeposito_data() {
+void TestSalvarModelo::cadaDeposito_data() {
     QTest::addColumn<int>("id");
     for (int id : {6, 7, 18, 21, 22, 23}) {
         QTest::addRow("%d", id) << id;
     }
 }
 
-void TesteSalvarModelo::cadaDeposito() {
+void TestSalvarModelo::cadaDeposito() {
     QFETCH(int, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("modelo-%1.rtm").arg(id));
     modelos::SalvarModelo(id, arquivo);
     QCOMPARE(conteudo(arquivo), fluxoDoModelo(id));
 }
 
-void TesteSalvarModelo::substituiArquivoMaior() {
+void TestSalvarModelo::substituiArquivoMaior() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("maior.rtm"));
     gravar(arquivo, QByteArray(100000, 'x'));
     modelos::SalvarModelo(1, arquivo);
     QCOMPARE(conteudo(arquivo), fluxoDoModelo(1));
 }
 
-void TesteSalvarModelo::idSemModeloNaoGravaNada_data() {
+void TestSalvarModelo::idSemModeloNaoGravaNada_data() {
     QTest::addColumn<int>("id");
     QTest::newRow("0") << 0;
     QTest::newRow("24") << 24;
@@ -107,7 +107,7 @@ void TesteSalvarModelo::idSemModeloNaoGravaNada_data() {
     QTest::newRow("257") << 257;
 }
 
-void TesteSalvarModelo::idSemModeloNaoGravaNada() {
+void TestSalvarModelo::idSemModeloNaoGravaNada() {
     QFETCH(int, id);
     const QString novo = m_pasta.filePath(QStringLiteral("novo-%1.rtm").arg(id));
     modelos::SalvarModelo(id, novo);
@@ -119,14 +119,14 @@ void TesteSalvarModelo::idSemModeloNaoGravaNada() {
     QCOMPARE(conteudo(existente), QByteArray("antigo"));
 }
 
-void TesteSalvarModelo::pastaInexistente() {
+void TestSalvarModelo::pastaInexistente() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("nao-existe/Zebra 1 Coluna.rtm"));
     QCOMPARE(erroAoSalvar(1, arquivo),
              QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(arquivo));
     QVERIFY(!QFile::exists(arquivo));
 }
 
-void TesteSalvarModelo::caminhoRelativoNaMensagem() {
+void TestSalvarModelo::caminhoRelativoNaMensagem() {
     const QString antes = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_pasta.path()));
     const QString mensagem = erroAoSalvar(2, QStringLiteral("falta/x.rtm"));
@@ -136,7 +136,7 @@ void TesteSalvarModelo::caminhoRelativoNaMensagem() {
              qPrintable(mensagem));
 }
 
-void TesteSalvarModelo::discoCheioPreservaArquivo() {
+void TestSalvarModelo::discoCheioPreservaArquivo() {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("cheio.rtm"));
     const QByteArray antigo = QByteArray("layout anterior, que deve sobreviver");
@@ -153,7 +153,7 @@ void TesteSalvarModelo::discoCheioPreservaArquivo() {
 }
 
 // A template kept under two names is updated under both.
-void TesteSalvarModelo::mantemLinkDuro() {
+void TestSalvarModelo::mantemLinkDuro() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("ligado.rtm"));
     const QString outroNome = m_pasta.filePath(QStringLiteral("outro-nome.rtm"));
     gravar(arquivo, "antigo");
@@ -164,5 +164,5 @@ void TesteSalvarModelo::mantemLinkDuro() {
     QCOMPARE(std::filesystem::hard_link_count(arquivo.toStdString()), 2u);
 }
 
-QTEST_APPLESS_MAIN(TesteSalvarModelo)
+QTEST_APPLESS_MAIN(TestSalvarModelo)
 #include "tst_salvar_modelo.moc"

@@ -83,7 +83,7 @@ private:
 
 } // namespace
 
-class TesteReplaceFile : public QObject {
+class TestReplaceFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
     void cadaAlvo();
 };
 
-void TesteReplaceFile::cadaAlvo_data() {
+void TestReplaceFile::cadaAlvo_data() {
     QTest::addColumn<Alvo>("alvo");
     QTest::addColumn<QString>("razao");
     QTest::newRow("missing-file") << Alvo::Novo << QString();
@@ -107,7 +107,7 @@ void TesteReplaceFile::cadaAlvo_data() {
     QTest::newRow("hard-link-failing-write") << Alvo::LinkDuroComDiscoCheio << "File too large";
 }
 
-void TesteReplaceFile::cadaAlvo() {
+void TestReplaceFile::cadaAlvo() {
     QFETCH(Alvo, alvo);
     QFETCH(QString, razao);
     QTemporaryDir temporaria;
@@ -210,5 +210,5 @@ void TesteReplaceFile::cadaAlvo() {
         QCOMPARE(fs::hard_link_count(caminho.toStdString()), 2u);
 }
 
-QTEST_GUILESS_MAIN(TesteReplaceFile)
+QTEST_GUILESS_MAIN(TestReplaceFile)
 #include "tst_replace_file.moc"

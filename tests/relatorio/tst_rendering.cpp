@@ -132,7 +132,7 @@ QString pdfText(const QString& path) {
 
 } // namespace
 
-class tst_Rendering : public QObject {
+class TestRendering : public QObject {
     Q_OBJECT
 
 private slots:
@@ -153,7 +153,7 @@ private slots:
     void unknownControlsDrawNothing();
 };
 
-void tst_Rendering::pdfHoldsFormattedTexts() {
+void TestRendering::pdfHoldsFormattedTexts() {
     Labels labels;
     labels.add({u"DIPIRONA 500MG"_s, 12.5}, 2)
         .add({u"ÁGUA OXIGENADA"_s, 1234.5, u"789100000001"_s});
@@ -179,7 +179,7 @@ void tst_Rendering::pdfHoldsFormattedTexts() {
     QVERIFY2(text.contains(u"$1.234,50"_s), qPrintable(text));
 }
 
-void tst_Rendering::valueFormats_data() {
+void TestRendering::valueFormats_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("format");
     QTest::addColumn<Product>("product");
@@ -210,7 +210,7 @@ void tst_Rendering::valueFormats_data() {
         << u"CBARRAS"_s << u"999-99;0;_"_s << Product{u"X"_s, 0, u"1234567"_s} << u"123-4567"_s;
 }
 
-void tst_Rendering::valueFormats() {
+void TestRendering::valueFormats() {
     QFETCH(QString, field);
     QFETCH(QString, format);
     QFETCH(Product, product);
@@ -227,7 +227,7 @@ void tst_Rendering::valueFormats() {
     QVERIFY(problems.isEmpty());
 }
 
-void tst_Rendering::unencodableBarcodeListedAndRunGoesOn() {
+void TestRendering::unencodableBarcodeListedAndRunGoesOn() {
     Labels labels;
     labels.add({u"PRIMEIRO"_s, 1}).add({u"SEGUNDO"_s, 2, u"123"_s}, 3).add({u"TERCEIRO"_s, 3});
     Report report;
@@ -255,7 +255,7 @@ void tst_Rendering::unencodableBarcodeListedAndRunGoesOn() {
              u"\"123\" (são necessários 12 ou 13 dígitos)"_s);
 }
 
-void tst_Rendering::missingFieldPrintsEmpty() {
+void TestRendering::missingFieldPrintsEmpty() {
     Labels labels;
     labels.add({u"COM LOTE"_s, 5});
     Report report;
@@ -274,7 +274,7 @@ void tst_Rendering::missingFieldPrintsEmpty() {
                                                       u"\"Selecionados\"."_s}}));
 }
 
-void tst_Rendering::silentAbortLeavesNoPdf() {
+void TestRendering::silentAbortLeavesNoPdf() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1}, 40);
     Report report;
@@ -305,7 +305,7 @@ void tst_Rendering::silentAbortLeavesNoPdf() {
     QCOMPARE(file.readAll(), QByteArray("anterior"));
 }
 
-void tst_Rendering::pdfPaperFromTemplate_data() {
+void TestRendering::pdfPaperFromTemplate_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("orientation");
@@ -319,7 +319,7 @@ void tst_Rendering::pdfPaperFromTemplate_data() {
         << 111000 << 23000 << u"poPortrait"_s << u"315 x 65 pts"_s;
 }
 
-void tst_Rendering::pdfPaperFromTemplate() {
+void TestRendering::pdfPaperFromTemplate() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, orientation);
@@ -337,7 +337,7 @@ void tst_Rendering::pdfPaperFromTemplate() {
     QVERIFY2(info.contains(u"Page size:       "_s + expected), qPrintable(info));
 }
 
-void tst_Rendering::autoSizeKeepsAnchor_data() {
+void TestRendering::autoSizeKeepsAnchor_data() {
     QTest::addColumn<QString>("alignment");
     QTest::addColumn<double>("anchor"); // the share of the box's width that stays put
     QTest::newRow("left edge") << u"taLeftJustified"_s << 0.0;
@@ -345,7 +345,7 @@ void tst_Rendering::autoSizeKeepsAnchor_data() {
     QTest::newRow("right edge") << u"taRightJustified"_s << 1.0;
 }
 
-void tst_Rendering::autoSizeKeepsAnchor() {
+void TestRendering::autoSizeKeepsAnchor() {
     QFETCH(QString, alignment);
     QFETCH(double, anchor);
     fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
@@ -364,7 +364,7 @@ void tst_Rendering::autoSizeKeepsAnchor() {
     QVERIFY(shaped.box.height() > 4 && shaped.box.height() < 6);
 }
 
-void tst_Rendering::wordWrapAndClipping() {
+void TestRendering::wordWrapAndClipping() {
     const QString description = u"DIPIRONA SODICA 500MG COM 10 COMPRIMIDOS GENERICO"_s;
     fluxo::TextoDeDados text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
     Report report;
@@ -401,7 +401,7 @@ void tst_Rendering::wordWrapAndClipping() {
     QVERIFY(line.glyphs.front().boundingRect().height() * single.scale < 6);
 }
 
-void tst_Rendering::columnsPastThePaperEdge() {
+void TestRendering::columnsPastThePaperEdge() {
     Labels labels;
     labels.add({u"A"_s, 1}, 2);
     fluxo::Relatorio layout;
@@ -432,7 +432,7 @@ void tst_Rendering::columnsPastThePaperEdge() {
     QVERIFY(!dark(70, 7)); // inside the white shape
 }
 
-void tst_Rendering::picturesStretchedOrNatural_data() {
+void TestRendering::picturesStretchedOrNatural_data() {
     QTest::addColumn<bool>("stretch");
     QTest::addColumn<bool>("keepAspect");
     QTest::addColumn<QRectF>("red"); // millimetres, from the label's corner
@@ -442,7 +442,7 @@ void tst_Rendering::picturesStretchedOrNatural_data() {
     QTest::newRow("stretched, proportions kept") << true << true << QRectF(0, 0, 20, 10);
 }
 
-void tst_Rendering::picturesStretchedOrNatural() {
+void TestRendering::picturesStretchedOrNatural() {
     QFETCH(bool, stretch);
     QFETCH(bool, keepAspect);
     QFETCH(QRectF, red);
@@ -474,7 +474,7 @@ void tst_Rendering::picturesStretchedOrNatural() {
     QVERIFY(document.problems().empty());
 }
 
-void tst_Rendering::unknownControlsDrawNothing() {
+void TestRendering::unknownControlsDrawNothing() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1});
     fluxo::Objeto layout =
@@ -491,5 +491,5 @@ void tst_Rendering::unknownControlsDrawNothing() {
     QVERIFY(pdfText(path).contains(u"PRODUTO"_s));
 }
 
-QTEST_MAIN(tst_Rendering)
+QTEST_MAIN(TestRendering)
 #include "tst_rendering.moc"

@@ -81,7 +81,7 @@ QByteArray builtInTemplate(quint8 id) {
 
 } // namespace
 
-class tst_ReportModel : public QObject {
+class TestReportModel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -107,7 +107,7 @@ private slots:
     void controlsReadThroughHandles();
 };
 
-void tst_ReportModel::startingLayout() {
+void TestReportModel::startingLayout() {
     Report report;
     QCOMPARE(report.units(), Units::Inches);
     QCOMPARE(report.columns(), 5);
@@ -123,7 +123,7 @@ void tst_ReportModel::startingLayout() {
             3);
 }
 
-void tst_ReportModel::unitsRead_data() {
+void TestReportModel::unitsRead_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<int>("thousandths");
     QTest::addColumn<float>("expected");
@@ -136,7 +136,7 @@ void tst_ReportModel::unitsRead_data() {
     QTest::newRow("negative") << Units::Millimeters << -1500 << -1.5f;
 }
 
-void tst_ReportModel::unitsRead() {
+void TestReportModel::unitsRead() {
     QFETCH(Units, units);
     QFETCH(int, thousandths);
     QFETCH(float, expected);
@@ -148,7 +148,7 @@ void tst_ReportModel::unitsRead() {
     QCOMPARE(report.band(BandKind::Detail)->height(), expected);
 }
 
-void tst_ReportModel::unitsWrite_data() {
+void TestReportModel::unitsWrite_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<float>("length");
     QTest::addColumn<int>("expected");
@@ -159,7 +159,7 @@ void tst_ReportModel::unitsWrite_data() {
     QTest::newRow("screen pixels") << Units::ScreenPixels << 48.0f << 12700;
 }
 
-void tst_ReportModel::unitsWrite() {
+void TestReportModel::unitsWrite() {
     QFETCH(Units, units);
     QFETCH(float, length);
     QFETCH(int, expected);
@@ -171,7 +171,7 @@ void tst_ReportModel::unitsWrite() {
     QCOMPARE(report.band(BandKind::ColumnHeader)->mmHeight(), expected);
 }
 
-void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
+void TestReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<int>("paper");
     QTest::newRow("inches, A4") << Units::Inches << 297000;
@@ -182,7 +182,7 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
 }
 
 // The page-request check sets the band to PaperHeight - 3 and expects the next check to pass.
-void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
+void TestReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
     QFETCH(Units, units);
     QFETCH(int, paper);
     Report report;
@@ -195,7 +195,7 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
     QVERIFY(report.printerSetup().paperHeight() - band.height() >= 3);
 }
 
-void tst_ReportModel::writesBackWhatItRead_data() {
+void TestReportModel::writesBackWhatItRead_data() {
     QTest::addColumn<QByteArray>("stream");
     QTest::newRow("starting layout") << fluxo::escreverFluxo(fluxo::arvoreDoRelatorioInicial());
     QTest::newRow("unknown classes and properties") << fluxo::escreverFluxo(treeWithStrangers());
@@ -204,7 +204,7 @@ void tst_ReportModel::writesBackWhatItRead_data() {
         QTest::addRow("built-in template %d", id) << builtInTemplate(id);
 }
 
-void tst_ReportModel::writesBackWhatItRead() {
+void TestReportModel::writesBackWhatItRead() {
     QFETCH(QByteArray, stream);
     Report report;
     report.loadFromStream(stream, u"modelo"_s);
@@ -218,7 +218,7 @@ void tst_ReportModel::writesBackWhatItRead() {
     QCOMPARE(fromFile.toStream(), stream);
 }
 
-void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
+void TestReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     Report report;
     report.loadFromStream(fluxo::escreverFluxo(treeWithStrangers()), u"modelo"_s);
     report.setColumns(3);
@@ -234,7 +234,7 @@ void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     QCOMPARE(report.toStream(), fluxo::escreverFluxo(expected));
 }
 
-void tst_ReportModel::loadReplacesHandlerBinding() {
+void TestReportModel::loadReplacesHandlerBinding() {
     int calls = 0;
     HandlerRegistry handlers;
     handlers.publish(u"ppReport1PageRequest"_s, [&](Report&) { ++calls; });
@@ -255,7 +255,7 @@ void tst_ReportModel::loadReplacesHandlerBinding() {
     QCOMPARE(calls, 2);
 }
 
-void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
+void TestReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     HandlerRegistry handlers;
     handlers.publish(u"ppReport1PageRequest"_s, [](Report&) {});
     Report report;
@@ -267,7 +267,7 @@ void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     QCOMPARE(report.toStream(), stream);
 }
 
-void tst_ReportModel::pipelineBoundByName() {
+void TestReportModel::pipelineBoundByName() {
     plataforma::MemTable table;
     table.addField("CDESCRICAO", plataforma::FieldType::Text, 60);
     MemTablePipeline selected(u"Selecionados"_s, table);
@@ -287,7 +287,7 @@ void tst_ReportModel::pipelineBoundByName() {
     QCOMPARE(report.pipeline(), &selected);
 }
 
-void tst_ReportModel::invalidFilesRefused_data() {
+void TestReportModel::invalidFilesRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const QString invalid = u"O arquivo \"%1\" não é um modelo de etiquetas válido"_s;
@@ -310,7 +310,7 @@ void tst_ReportModel::invalidFilesRefused_data() {
         << invalid + u" (o objeto principal é \"TppHeaderBand\", não um relatório)."_s;
 }
 
-void tst_ReportModel::invalidFilesRefused() {
+void TestReportModel::invalidFilesRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QTemporaryDir dir;
@@ -325,7 +325,7 @@ void tst_ReportModel::invalidFilesRefused() {
     }
 }
 
-void tst_ReportModel::failedLoadKeepsLayout() {
+void TestReportModel::failedLoadKeepsLayout() {
     Report report;
     report.loadFromStream(fluxo::escreverFluxo(labelTemplate({})), u"modelo"_s);
     const QByteArray before = report.toStream();
@@ -335,7 +335,7 @@ void tst_ReportModel::failedLoadKeepsLayout() {
     QCOMPARE(report.toStream(), before);
 }
 
-void tst_ReportModel::saveRecordsFullPath() {
+void TestReportModel::saveRecordsFullPath() {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     Report report;
@@ -351,7 +351,7 @@ void tst_ReportModel::saveRecordsFullPath() {
 }
 
 // The designer's save writes into a template that has a second name, so both names see it.
-void tst_ReportModel::saveKeepsHardLink() {
+void TestReportModel::saveKeepsHardLink() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
     const QString otherName = dir.filePath(u"outro.rtm"_s);
@@ -363,7 +363,7 @@ void tst_ReportModel::saveKeepsHardLink() {
     QCOMPARE(std::filesystem::hard_link_count(path.toStdString()), 2u);
 }
 
-void tst_ReportModel::failedSaveChangesNothing() {
+void TestReportModel::failedSaveChangesNothing() {
     QTemporaryDir dir;
     const QString blocker = dir.filePath(u"arquivo"_s);
     write(blocker, "conteúdo");
@@ -382,7 +382,7 @@ void tst_ReportModel::failedSaveChangesNothing() {
     QCOMPARE(read(blocker), QByteArray("conteúdo"));
 }
 
-void tst_ReportModel::controlsReadThroughHandles() {
+void TestReportModel::controlsReadThroughHandles() {
     fluxo::Relatorio tree;
     tree.bandas = {
         {.tipo = fluxo::TipoDeBanda::Detalhe,
@@ -426,5 +426,5 @@ void tst_ReportModel::controlsReadThroughHandles() {
     QCOMPARE(controls[2].weight(), 2.5f);
 }
 
-QTEST_GUILESS_MAIN(tst_ReportModel)
+QTEST_GUILESS_MAIN(TestReportModel)
 #include "tst_report_model.moc"

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 // The help page and the sample list are found beside the executable in a build folder, and in
 // the data folder of an installation wherever its prefix lies.
-class TesteArquivoDoPrograma : public QObject {
+class TestArquivoDoPrograma : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void acha();
 };
 
-void TesteArquivoDoPrograma::acha_data() {
+void TestArquivoDoPrograma::acha_data() {
     QTest::addColumn<QStringList>("existentes");
     QTest::addColumn<QString>("relativo");
     QTest::addColumn<QString>("esperado");
@@ -34,7 +34,7 @@ void TesteArquivoDoPrograma::acha_data() {
                               << u"usr/share/etiquetas/ajuda/index.html"_s;
 }
 
-void TesteArquivoDoPrograma::acha() {
+void TestArquivoDoPrograma::acha() {
     QFETCH(QStringList, existentes);
     QFETCH(QString, relativo);
     QFETCH(QString, esperado);
@@ -50,5 +50,5 @@ void TesteArquivoDoPrograma::acha() {
     QCOMPARE(util::arquivoDoPrograma(relativo, raiz.filePath(executavel)), raiz.filePath(esperado));
 }
 
-QTEST_GUILESS_MAIN(TesteArquivoDoPrograma)
+QTEST_GUILESS_MAIN(TestArquivoDoPrograma)
 #include "tst_arquivo_do_programa.moc"
