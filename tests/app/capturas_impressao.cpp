@@ -9,7 +9,7 @@
 #include "modelos/TFConfigImpressaoModelo.h"
 #include "plataforma/Application.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QDir>
 #include <QPainter>
@@ -59,55 +59,55 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&janela))
         qWarning("the main window is not active");
 
-    Roteiro roteiro;
+    ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
-        .depois(QStringLiteral("hub"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    auto* imprimir =
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas"));
-                    QTest::mouseMove(imprimir, imprimir->rect().center());
-                    salvar(hub, pasta, QStringLiteral("hub.png"));
-                    salvarSobre(&janela, hub, pasta, QStringLiteral("trabalho.png"));
-                    Roteiro::clicar(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
-                    return true;
-                })
-        .depois(QStringLiteral("catalogue"),
-                [&](QWidget* modal) {
-                    if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
-                        return false;
-                    salvar(modal, pasta, QStringLiteral("catalogo.png"));
-                    QTest::keyClick(modal, Qt::Key_Escape);
-                    return true;
-                })
-        .depois(QStringLiteral("hub again"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    Roteiro::clicar(
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
-        .depois(QStringLiteral("designer"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    // A picture of a known size, whatever the screen.
-                    designer->setWindowState(Qt::WindowNoState);
-                    designer->setGeometry(0, 0, 1280, 800);
-                    designer->openTemplateFile(modelo);
-                    designer->editor().select({});
-                    salvar(designer, pasta, QStringLiteral("designer.png"));
-                    designer->pageControl()->setCurrentIndex(1);
-                    salvar(designer, pasta, QStringLiteral("visualizacao.png"));
-                    designer->close();
-                    return true;
-                })
-        .depois(QStringLiteral("hub, to close"), [](QWidget* modal) {
+        .then(QStringLiteral("hub"),
+              [&](QWidget* modal) {
+                  auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
+                  if (!hub)
+                      return false;
+                  auto* imprimir =
+                      hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas"));
+                  QTest::mouseMove(imprimir, imprimir->rect().center());
+                  salvar(hub, pasta, QStringLiteral("hub.png"));
+                  salvarSobre(&janela, hub, pasta, QStringLiteral("trabalho.png"));
+                  ModalAnswer::clickLater(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
+                  return true;
+              })
+        .then(QStringLiteral("catalogue"),
+              [&](QWidget* modal) {
+                  if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
+                      return false;
+                  salvar(modal, pasta, QStringLiteral("catalogo.png"));
+                  QTest::keyClick(modal, Qt::Key_Escape);
+                  return true;
+              })
+        .then(QStringLiteral("hub again"),
+              [&](QWidget* modal) {
+                  auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
+                  if (!hub)
+                      return false;
+                  ModalAnswer::clickLater(
+                      hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
+                  return true;
+              })
+        .then(QStringLiteral("designer"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  // A picture of a known size, whatever the screen.
+                  designer->setWindowState(Qt::WindowNoState);
+                  designer->setGeometry(0, 0, 1280, 800);
+                  designer->openTemplateFile(modelo);
+                  designer->editor().select({});
+                  salvar(designer, pasta, QStringLiteral("designer.png"));
+                  designer->pageControl()->setCurrentIndex(1);
+                  salvar(designer, pasta, QStringLiteral("visualizacao.png"));
+                  designer->close();
+                  return true;
+              })
+        .then(QStringLiteral("hub, to close"), [](QWidget* modal) {
             if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
                 return false;
             modal->close();
@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
         });
     QTest::mouseClick(janela.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);
-    if (!roteiro.esgotado().isEmpty()) {
-        qWarning("stopped waiting for the %s", qPrintable(roteiro.esgotado()));
+    if (!roteiro.timedOut().isEmpty()) {
+        qWarning("stopped waiting for the %s", qPrintable(roteiro.timedOut()));
         return 1;
     }
     return 0;

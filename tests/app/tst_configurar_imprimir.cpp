@@ -7,8 +7,8 @@
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/ModalAnswer.h"
-#include "tests/apoio/Roteiro.h"
 
 #include <QDialog>
 #include <QFile>
@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -49,7 +48,7 @@ class TestConfigurarImprimir : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     std::unique_ptr<TFEtiquet> m_janela;
 
     QToolButton* configurarEImprimir() const {
@@ -64,12 +63,7 @@ private:
         for (int i = 0; i < quantidades.size(); ++i)
             conteudo += QByteArray::number(i + 1) + ";Produto " + QByteArray::number(i + 1) +
                         ";Lab;789;10;0;0;0;" + QByteArray::number(quantidades[i]) + ";\r\n";
-        const QString caminho = m_pasta.filePath(QStringLiteral("lista.csv"));
-        QFile arquivo(caminho);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        QCOMPARE(arquivo.write(conteudo), conteudo.size());
-        arquivo.close();
-        lista::CarregarLista(produtos(), caminho);
+        lista::CarregarLista(produtos(), m_pasta.gravar(QStringLiteral("lista.csv"), conteudo));
         produtos().first();
     }
     void definirQuantidade(int linha, int quantidade) {
@@ -83,8 +77,8 @@ private:
     // Looks at the hub and the main window behind it, then closes the hub with its close box.
     NoHub abrirEFechar() {
         NoHub visto;
-        Roteiro roteiro;
-        roteiro.depois(QStringLiteral("the hub"), [&](QWidget* modal) {
+        ModalAnswer roteiro(ModalAnswer::Script{});
+        roteiro.then(QStringLiteral("the hub"), [&](QWidget* modal) {
             auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
             if (!hub)
                 return false;
@@ -99,15 +93,15 @@ private:
             return true;
         });
         QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-        if (!roteiro.terminou() || !roteiro.esgotado().isEmpty())
+        if (!roteiro.finished() || !roteiro.timedOut().isEmpty())
             qWarning("the hub did not open");
         return visto;
     }
     // Reads the guard's box, which ends the click.
     QList<Caixa> clicarComCaixa() {
         QList<Caixa> caixas;
-        Roteiro roteiro(10000);
-        roteiro.depois(QStringLiteral("the box"), [&](QWidget* modal) {
+        ModalAnswer roteiro(ModalAnswer::Script{10000});
+        roteiro.then(QStringLiteral("the box"), [&](QWidget* modal) {
             auto* caixa = qobject_cast<QMessageBox*>(modal);
             if (!caixa)
                 return false;
@@ -230,7 +224,7 @@ void TestConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
             hubs << hub;
             linhas << lote().rowCount();
             if (botao)
-                Roteiro::clicar(hub->findChild<QWidget*>(QLatin1String(botao)));
+                ModalAnswer::clickLater(hub->findChild<QWidget*>(QLatin1String(botao)));
             else
                 hub->close();
             return true;
@@ -257,23 +251,23 @@ void TestConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
             return true;
         };
     };
-    Roteiro roteiro;
-    roteiro.depois(QStringLiteral("hub 1"), naHub("btnRelatorioEtiquetas"))
-        .depois(QStringLiteral("designer 1"), noDesigner(true))
-        .depois(QStringLiteral("hub 2"), naHub("btnModelos"))
-        .depois(QStringLiteral("catalogue"),
-                [](QWidget* modal) {
-                    if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
-                        return false;
-                    QTest::keyClick(modal, Qt::Key_Escape);
-                    return true;
-                })
-        .depois(QStringLiteral("hub 3"), naHub("btnRelatorioEtiquetas"))
-        .depois(QStringLiteral("designer 2"), noDesigner(false))
-        .depois(QStringLiteral("hub 4"), naHub(nullptr));
+    ModalAnswer roteiro(ModalAnswer::Script{});
+    roteiro.then(QStringLiteral("hub 1"), naHub("btnRelatorioEtiquetas"))
+        .then(QStringLiteral("designer 1"), noDesigner(true))
+        .then(QStringLiteral("hub 2"), naHub("btnModelos"))
+        .then(QStringLiteral("catalogue"),
+              [](QWidget* modal) {
+                  if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
+                      return false;
+                  QTest::keyClick(modal, Qt::Key_Escape);
+                  return true;
+              })
+        .then(QStringLiteral("hub 3"), naHub("btnRelatorioEtiquetas"))
+        .then(QStringLiteral("designer 2"), noDesigner(false))
+        .then(QStringLiteral("hub 4"), naHub(nullptr));
     QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
-    QVERIFY(roteiro.terminou());
+    QCOMPARE(roteiro.timedOut(), QString());
+    QVERIFY(roteiro.finished());
 
     QCOMPARE(hubs.size(), 4);
     QVERIFY(
@@ -357,44 +351,44 @@ void TestConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
             return true;
         };
     };
-    Roteiro roteiro;
+    ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
-        .depois(QStringLiteral("hub"),
-                [](QWidget* modal) {
-                    if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
-                        return false;
-                    Roteiro::clicar(
-                        modal->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
-        .depois(QStringLiteral("designer"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    antes = designer->report().toStream();
-                    designer->editor().setBandHeight(plataforma::relatorio::BandKind::Detail, 7);
-                    Roteiro::agendar([this] { m_janela->close(); });
-                    return true;
-                })
-        .depois(QStringLiteral("cancel"), responder(QMessageBox::Cancel))
-        .depois(QStringLiteral("designer again"),
-                [&](QWidget* modal) {
-                    if (!qobject_cast<ReportDesigner*>(modal))
-                        return false;
-                    principalAbertaAposCancelar = m_janela->isVisible();
-                    Roteiro::agendar([this] { m_janela->close(); });
-                    return true;
-                })
-        .depois(QStringLiteral("discard"), responder(QMessageBox::No))
-        .depois(QStringLiteral("hub closes"), [](QWidget* modal) {
+        .then(QStringLiteral("hub"),
+              [](QWidget* modal) {
+                  if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
+                      return false;
+                  ModalAnswer::clickLater(
+                      modal->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
+                  return true;
+              })
+        .then(QStringLiteral("designer"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  antes = designer->report().toStream();
+                  designer->editor().setBandHeight(plataforma::relatorio::BandKind::Detail, 7);
+                  ModalAnswer::later([this] { m_janela->close(); });
+                  return true;
+              })
+        .then(QStringLiteral("cancel"), responder(QMessageBox::Cancel))
+        .then(QStringLiteral("designer again"),
+              [&](QWidget* modal) {
+                  if (!qobject_cast<ReportDesigner*>(modal))
+                      return false;
+                  principalAbertaAposCancelar = m_janela->isVisible();
+                  ModalAnswer::later([this] { m_janela->close(); });
+                  return true;
+              })
+        .then(QStringLiteral("discard"), responder(QMessageBox::No))
+        .then(QStringLiteral("hub closes"), [](QWidget* modal) {
             if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
                 return false;
             modal->close();
             return true;
         });
     QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
+    QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(perguntas, QStringList(2, QStringLiteral("msgSaveChanges")));
     QVERIFY(principalAbertaAposCancelar);
     QVERIFY(!m_janela->isVisible());

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "tests/apoio/Execucao.h"
+
 #include <QTest>
 
 class TestInicio : public QObject {
@@ -23,11 +24,7 @@ void TestInicio::palavraDeVerificacao_data() {
 // success.
 void TestInicio::palavraDeVerificacao() {
     QFETCH(QStringList, argumentos);
-    QProcess programa;
-    programa.start(QStringLiteral(ETIQUETAS), argumentos);
-    QVERIFY(programa.waitForFinished(30000));
-    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(programa.exitCode(), 0);
+    QCOMPARE(executarPrograma(QStringLiteral(ETIQUETAS), argumentos, {}, 30000).codigo, 0);
 }
 
 void TestInicio::inicioNormal_data() {
@@ -40,12 +37,9 @@ void TestInicio::inicioNormal_data() {
 // Any other start shows the window and runs until it is closed.
 void TestInicio::inicioNormal() {
     QFETCH(QStringList, argumentos);
-    QProcess programa;
-    programa.start(QStringLiteral(ETIQUETAS), argumentos);
-    QVERIFY(programa.waitForStarted());
-    QVERIFY(!programa.waitForFinished(2000));
-    programa.kill();
-    programa.waitForFinished();
+    ProgramaEmExecucao programa(QStringLiteral(ETIQUETAS), argumentos);
+    QVERIFY(programa.iniciou());
+    QVERIFY(!programa.terminouEm(2000));
 }
 
 QTEST_GUILESS_MAIN(TestInicio)

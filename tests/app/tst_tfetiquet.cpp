@@ -4,6 +4,8 @@
 #include "plataforma/Application.h"
 #include "plataforma/DataGrid.h"
 #include "plataforma/SpinEdit.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -11,9 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -36,16 +36,17 @@ struct Caixa {
 class Operador {
 public:
     explicit Operador(QStringList arquivos = {}) : m_arquivos(std::move(arquivos)) {
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] { responder(); });
-        m_relogio.start(10);
+        m_resposta.then(QStringLiteral("every modal window"), [this](QWidget* modal) {
+            responder(modal);
+            return false;
+        });
     }
 
     int dialogos = 0;
     QList<Caixa> caixas;
 
 private:
-    void responder() {
-        QWidget* modal = QApplication::activeModalWidget();
+    void responder(QWidget* modal) {
         if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
             ++dialogos;
             auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -62,7 +63,7 @@ private:
     }
 
     QStringList m_arquivos;
-    QTimer m_relogio;
+    ModalAnswer m_resposta{ModalAnswer::Script{}};
 };
 
 // Counts the F3 presses that reach a control after the window has seen them.
@@ -95,7 +96,7 @@ class TestTFEtiquet : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     std::unique_ptr<TFEtiquet> m_janela;
 
     template <typename Controle> Controle* controle(const char* nome) const {
@@ -108,18 +109,12 @@ private:
     QLineEdit* caixaBusca() const { return controle<QLineEdit>("Edit1"); }
     MemTable& tabela() const { return m_janela->MemTable2; }
 
-    QString gravar(const QString& nome, const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(nome);
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write %s", qPrintable(caminho));
-        return caminho;
-    }
     QString listaDeTres() {
-        return gravar(QStringLiteral("tres.csv"), "codigo;descricao\r\n"
-                                                  "1;Dipirona 500mg;Lab A;0789;10;0;0;0;1;\r\n"
-                                                  "2;Gaze;Lab B;789;5;0;0;0;2;\r\n"
-                                                  "3;Dipirona gotas;Lab A;7891;8;0;0;0;3;\r\n");
+        return m_pasta.gravar(QStringLiteral("tres.csv"),
+                              "codigo;descricao\r\n"
+                              "1;Dipirona 500mg;Lab A;0789;10;0;0;0;1;\r\n"
+                              "2;Gaze;Lab B;789;5;0;0;0;2;\r\n"
+                              "3;Dipirona gotas;Lab A;7891;8;0;0;0;3;\r\n");
     }
     // Loads as the button does, without its dialog; the grid catches up once
     // the events are processed, as it does before the operator's next key.
@@ -231,7 +226,7 @@ void TestTFEtiquet::f3Carrega() {
     }
     QWidget* foco = QApplication::focusWidget();
     QCOMPARE(foco, naGrade ? static_cast<QWidget*>(grade()) : caixaBusca());
-    const QString arquivo = gravar(QStringLiteral("dois.csv"), "h\n10;Um\n20;Dois\n");
+    const QString arquivo = m_pasta.gravar(QStringLiteral("dois.csv"), "h\n10;Um\n20;Dois\n");
 
     EspiaoF3 espiao(foco);
     Operador operador({arquivo});
@@ -249,7 +244,7 @@ void TestTFEtiquet::ultimaLinhaLidaAVista() {
     QByteArray conteudo = "h\n";
     for (int codigo = 1; codigo <= 200; ++codigo)
         conteudo += QByteArray::number(codigo) + ";Produto\n";
-    Operador operador({gravar(QStringLiteral("longa.csv"), conteudo)});
+    Operador operador({m_pasta.gravar(QStringLiteral("longa.csv"), conteudo)});
     teclar(Qt::Key_F3);
     QCOMPARE(tabela().currentRow(), 199);
     QTRY_COMPARE(grade()->currentIndex().row(), 199);
@@ -263,7 +258,7 @@ void TestTFEtiquet::f3ComEditorAberto() {
     digitar(QStringLiteral("7"));
     QVERIFY(grade()->isAncestorOf(QApplication::focusWidget()));
 
-    Operador operador({gravar(QStringLiteral("um.csv"), "h\n10;Um\n")});
+    Operador operador({m_pasta.gravar(QStringLiteral("um.csv"), "h\n10;Um\n")});
     teclar(Qt::Key_F3);
     QCOMPARE(operador.dialogos, 1);
     QCOMPARE(tabela().rowCount(), 1);
@@ -280,8 +275,8 @@ void TestTFEtiquet::botaoCarregaEGuardaONome() {
     QCOMPARE(tabela().rowCount(), 3);
 
     QString oferecido;
-    QTimer::singleShot(50, [&oferecido] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ModalAnswer aberto(nullptr, [&oferecido](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialogo);
         oferecido = dialogo->selectedFiles().value(0);
         dialogo->reject();
@@ -294,14 +289,11 @@ void TestTFEtiquet::botaoCarregaEGuardaONome() {
 // nothing of the dialog stays over the grid, and the arrow keys move the grid again.
 void TestTFEtiquet::dialogoNaoDeixaSugestoes() {
     const QString arquivo = listaDeTres();
-    gravar(QStringLiteral("tres-copia.csv"), "h\n1;Um\n");
+    m_pasta.gravar(QStringLiteral("tres-copia.csv"), "h\n1;Um\n");
     bool sugeriu = false;
-    QTimer relogio;
-    QObject::connect(&relogio, &QTimer::timeout, [&] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogo)
-            return;
-        relogio.stop();
+    ModalAnswer aberto(nullptr, [&](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialogo);
         auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         nome->clear();
         QTest::keyClicks(nome, arquivo.chopped(QStringLiteral("s.csv").size()));
@@ -318,7 +310,6 @@ void TestTFEtiquet::dialogoNaoDeixaSugestoes() {
         if (dialogo->isVisible())
             static_cast<QDialog*>(dialogo)->accept();
     });
-    relogio.start(20);
     teclar(Qt::Key_F3);
     QVERIFY(sugeriu);
     QCOMPARE(tabela().rowCount(), 3);
@@ -592,10 +583,10 @@ void TestTFEtiquet::mensagensDeGuarda() {
 void TestTFEtiquet::resumoDaCarga() {
     QCOMPARE(controle<QLabel>("lblResumo")->text(), QString());
     const QString arquivo =
-        gravar(QStringLiteral("ilegiveis.csv"), "codigo;descricao\r\n"
-                                                "1;Dipirona;Lab A;0789;10;0;0;0;1;\r\n"
-                                                "2;Gaze;Lab B;789;5.o;0;0;0;dois;\r\n"
-                                                "3;Soro;Lab C;7891;8;0;0;0;3;\r\n");
+        m_pasta.gravar(QStringLiteral("ilegiveis.csv"), "codigo;descricao\r\n"
+                                                        "1;Dipirona;Lab A;0789;10;0;0;0;1;\r\n"
+                                                        "2;Gaze;Lab B;789;5.o;0;0;0;dois;\r\n"
+                                                        "3;Soro;Lab C;7891;8;0;0;0;3;\r\n");
     Operador operador({arquivo});
     controle<QToolButton>("bRestaurarLista")->click();
     QCOMPARE(operador.dialogos, 1);

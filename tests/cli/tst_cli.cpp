@@ -1,35 +1,16 @@
 // etiquetas-cli run as a user runs it: exit codes, what it prints, what it writes.
 #include "modelos/ModelosHex.h"
 #include "modelos/fluxo/TextoHex.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
-
-namespace {
-
-Execucao executar(const QStringList& argumentos) {
-    return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
-}
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -56,22 +37,22 @@ private:
 
 void TestCli::modeloGravaOArquivo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("A4 2 Colunas promoção.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("8"), arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("8"), arquivo});
     QCOMPARE(execucao.codigo, 0);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro, QString());
     QString texto;
     modelos::ModeloHexA4(8, texto);
-    QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
+    QCOMPARE(lerArquivo(arquivo), fluxo::textoParaFluxo(texto));
 }
 
 void TestCli::modeloSubstituiSemPerguntar() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("existente.rtm"));
-    gravar(arquivo, QByteArray(50000, 'x'));
-    QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
+    QVERIFY(escreverArquivo(arquivo, QByteArray(50000, 'x')));
+    QCOMPARE(executarCli({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
     QString texto;
     modelos::ModeloHexA4Extra(19, texto);
-    QCOMPARE(conteudo(arquivo), fluxo::textoParaFluxo(texto));
+    QCOMPARE(lerArquivo(arquivo), fluxo::textoParaFluxo(texto));
 }
 
 void TestCli::modeloInexistente_data() {
@@ -87,7 +68,7 @@ void TestCli::modeloInexistente_data() {
 void TestCli::modeloInexistente() {
     QFETCH(QString, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("inexistente.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), id, arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), id, arquivo});
     QCOMPARE(execucao.codigo, 2);
     QVERIFY2(execucao.erro.startsWith(
                  QStringLiteral(
@@ -99,7 +80,7 @@ void TestCli::modeloInexistente() {
 
 void TestCli::arquivoQueNaoSeGrava() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("nao-existe/x.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.erro,
              QStringLiteral("etiquetas-cli: Cannot create file \"%1\". No such file or directory\n")
@@ -110,22 +91,21 @@ void TestCli::arquivoQueNaoSeGrava() {
 void TestCli::modeloNumaFifo() {
     const QString fifo = m_pasta.filePath(QStringLiteral("fifo.rtm"));
     QCOMPARE(mkfifo(QFile::encodeName(fifo), 0600), 0);
-    QProcess leitor;
-    leitor.start(QStringLiteral("cat"), {fifo});
-    QVERIFY(leitor.waitForStarted());
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), fifo});
-    QVERIFY(leitor.waitForFinished());
+    ProgramaEmExecucao leitor(QStringLiteral("cat"), {fifo});
+    QVERIFY(leitor.iniciou());
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), fifo});
+    QVERIFY(leitor.terminouEm(30000));
     QCOMPARE(execucao.codigo, 0);
     QString texto;
     modelos::ModeloHexTermico(1, texto);
-    QCOMPARE(leitor.readAllStandardOutput(), fluxo::textoParaFluxo(texto));
+    QCOMPARE(leitor.resultado().bytes, fluxo::textoParaFluxo(texto));
     QVERIFY(std::filesystem::is_fifo(fifo.toStdString()));
 }
 
 void TestCli::modeloNumaPasta() {
     const QString pasta = m_pasta.filePath(QStringLiteral("pasta.rtm"));
     QVERIFY(QDir().mkdir(pasta));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), pasta});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), pasta});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(
         execucao.erro,
@@ -135,9 +115,9 @@ void TestCli::modeloNumaPasta() {
 
 void TestCli::textoDoModelo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("Zebra 2 Coluna.rtm"));
-    QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("2"), arquivo}).codigo, 0);
+    QCOMPARE(executarCli({QStringLiteral("modelo"), QStringLiteral("2"), arquivo}).codigo, 0);
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 0);
     QCOMPARE(execucao.erro, QString());
     QVERIFY2(
@@ -168,12 +148,12 @@ void TestCli::textoDoModelo() {
 
 void TestCli::textoDeArquivoMalformado() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("malformado.rtm"));
-    gravar(arquivo, QByteArray::fromHex("54504630"
-                                        "0254580000"
-                                        "0000"
-                                        "00"));
+    QVERIFY(escreverArquivo(arquivo, QByteArray::fromHex("54504630"
+                                                         "0254580000"
+                                                         "0000"
+                                                         "00")));
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro,
@@ -184,7 +164,7 @@ void TestCli::textoDeArquivoMalformado() {
 void TestCli::textoDeArquivoInexistente() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("sumiu.rtm"));
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QVERIFY2(execucao.erro.startsWith(
                  QStringLiteral("etiquetas-cli: Não foi possível abrir \"%1\"").arg(arquivo)),
@@ -201,11 +181,11 @@ void TestCli::textoDeArquivoGrandeDemais_data() {
 void TestCli::textoDeArquivoGrandeDemais() {
     QFETCH(QString, arquivo);
     if (!arquivo.startsWith(u"/dev/")) {
-        gravar(arquivo, "TPF0");
+        QVERIFY(escreverArquivo(arquivo, "TPF0"));
         QVERIFY(QFile::resize(arquivo, (16 << 20) + 1));
     }
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro,
@@ -231,7 +211,7 @@ void TestCli::usoIncorreto_data() {
 void TestCli::usoIncorreto() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
-    const Execucao execucao = executar(argumentos);
+    const Execucao execucao = executarCli(argumentos);
     QCOMPARE(execucao.codigo, 2);
     QCOMPARE(execucao.saida, QString());
     QVERIFY2(execucao.erro.startsWith(motivo +

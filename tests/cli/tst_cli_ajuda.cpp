@@ -9,10 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Execucao cli(const QStringList& argumentos) {
-    return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
-}
-
 // Every command with every one of its options, as a user would look for them.
 const QStringList Comandos = {u"lista"_s, u"lote"_s, u"imprimir"_s, u"modelo"_s};
 const QHash<QString, QStringList> Opcoes = {
@@ -46,7 +42,7 @@ private slots:
 };
 
 void TestCliAjuda::ajudaGeral() {
-    const Execucao e = cli({u"--help"_s});
+    const Execucao e = executarCli({u"--help"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.erro, QString());
     QVERIFY(e.saida.startsWith(u"Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"_s));
@@ -73,7 +69,7 @@ void TestCliAjuda::ajudaDoComando_data() {
 void TestCliAjuda::ajudaDoComando() {
     QFETCH(QStringList, argumentos);
     const QString comando = argumentos.first();
-    const Execucao e = cli(argumentos);
+    const Execucao e = executarCli(argumentos);
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.erro, QString());
     QVERIFY2(e.saida.startsWith(u"Uso: etiquetas-cli %1 "_s.arg(comando)), qPrintable(e.saida));
@@ -88,7 +84,7 @@ void TestCliAjuda::ajudaDoComando() {
 }
 
 void TestCliAjuda::versao() {
-    const Execucao e = cli({u"--version"_s});
+    const Execucao e = executarCli({u"--version"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.saida, u"etiquetas-cli " ETIQUETAS_VERSAO "\n"_s);
     QCOMPARE(e.erro, QString());
@@ -118,7 +114,7 @@ void TestCliAjuda::recusas_data() {
 void TestCliAjuda::recusas() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
-    const Execucao e = cli(argumentos);
+    const Execucao e = executarCli(argumentos);
     QCOMPARE(e.codigo, 2);
     QCOMPARE(e.saida, QString());
     QVERIFY2(e.erro.startsWith(u"etiquetas-cli: "_s + motivo + u"\nUso: etiquetas-cli COMANDO "_s),

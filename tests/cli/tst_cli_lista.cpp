@@ -1,28 +1,10 @@
-#include <QProcess>
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
+
 #include <QTest>
 
 class TestCliLista : public QObject {
     Q_OBJECT
-
-private:
-    struct Resultado {
-        int codigo;
-        QByteArray saida;
-        QByteArray erros;
-    };
-
-    static Resultado executar(const QStringList& argumentos) {
-        QProcess processo;
-        processo.start(QStringLiteral(ETIQUETAS_CLI), argumentos);
-        if (!processo.waitForFinished(60000))
-            qFatal("etiquetas-cli did not finish");
-        return {processo.exitCode(), processo.readAllStandardOutput(),
-                processo.readAllStandardError()};
-    }
-
-    static QString exemplo() {
-        return qEnvironmentVariable("ETIQUETAS_FONTE") + QStringLiteral("/exemplos/produtos.csv");
-    }
 
 private slots:
     void listaDeExemplo();
@@ -32,12 +14,12 @@ private slots:
 };
 
 void TestCliLista::listaDeExemplo() {
-    const Resultado resultado = executar({QStringLiteral("lista"), exemplo()});
+    const Execucao resultado = executarCli({QStringLiteral("lista"), ::listaDeExemplo()});
     QCOMPARE(resultado.codigo, 0);
-    QVERIFY(resultado.erros.isEmpty());
-    QVERIFY(!resultado.saida.contains('\r'));
+    QVERIFY(resultado.erro.isEmpty());
+    QVERIFY(!resultado.saida.contains(u'\r'));
 
-    const QStringList linhas = QString::fromUtf8(resultado.saida).split(u'\n');
+    const QStringList linhas = resultado.saida.split(u'\n');
     QCOMPARE(linhas.size(), 1 + 43 + 1);
     QCOMPARE(linhas.last(), QString());
     QCOMPARE(linhas[0], "Código\tCód. Barras\tDescrição\tQtde\tPreço\tDesconto\tPreço com Desc.\t"
@@ -54,11 +36,11 @@ void TestCliLista::listaDeExemplo() {
 }
 
 void TestCliLista::arquivoQueNaoAbre() {
-    const Resultado resultado =
-        executar({QStringLiteral("lista"), QStringLiteral("/nao/existe.csv")});
+    const Execucao resultado =
+        executarCli({QStringLiteral("lista"), QStringLiteral("/nao/existe.csv")});
     QCOMPARE(resultado.codigo, 1);
     QVERIFY(resultado.saida.isEmpty());
-    QCOMPARE(resultado.erros,
+    QCOMPARE(resultado.erro,
              "etiquetas-cli: /nao/existe.csv: I/O error 104 (No such file or directory)\n");
 }
 
@@ -72,11 +54,11 @@ void TestCliLista::usoErrado_data() {
 
 void TestCliLista::usoErrado() {
     QFETCH(QStringList, argumentos);
-    const Resultado resultado = executar(argumentos);
+    const Execucao resultado = executarCli(argumentos);
     QCOMPARE(resultado.codigo, 2);
     QVERIFY(resultado.saida.isEmpty());
-    QVERIFY(resultado.erros.contains("Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"));
-    QVERIFY(resultado.erros.contains("  lista ARQUIVO "));
+    QVERIFY(resultado.erro.contains("Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"));
+    QVERIFY(resultado.erro.contains("  lista ARQUIVO "));
 }
 
 QTEST_GUILESS_MAIN(TestCliLista)

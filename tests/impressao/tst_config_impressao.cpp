@@ -1,11 +1,11 @@
 #include "impressao/TFConfgImpressaoHelp.h"
 #include "modelos/TFConfigImpressaoModelo.h"
 #include "plataforma/Exception.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/ModalAnswer.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -219,8 +219,7 @@ void TestConfigImpressao::teclasNaoFecham() {
     m_hub.reset();
     QStringList ativas;
     // Each key goes to the hub as the operator presses it; only then does the close box end it.
-    QTimer::singleShot(50, [&] {
-        QWidget* hub = QApplication::activeModalWidget();
+    ModalAnswer teclas(nullptr, [&](QWidget* hub) {
         for (int vez = 0; vez < 3; ++vez)
             QTest::keyClick(hub, tecla);
         ativas << (QApplication::activeModalWidget() == hub ? QStringLiteral("open")
@@ -235,8 +234,8 @@ void TestConfigImpressao::teclasNaoFecham() {
 void TestConfigImpressao::fecharCancela() {
     m_hub.reset();
     QPointer<TFConfgImpressaoHelp> aberto;
-    QTimer::singleShot(50, [&] {
-        aberto = qobject_cast<TFConfgImpressaoHelp*>(QApplication::activeModalWidget());
+    ModalAnswer fechar(nullptr, [&](QWidget* modal) {
+        aberto = qobject_cast<TFConfgImpressaoHelp*>(modal);
         QVERIFY(aberto);
         QVERIFY(aberto->isModal());
         aberto->close();
@@ -306,9 +305,7 @@ void TestConfigImpressao::duvidasAbreAPaginaDeAjuda() {
     const QDir ajuda(QCoreApplication::applicationDirPath() + "/ajuda");
     QVERIFY(ajuda.mkpath(QStringLiteral(".")));
     const auto limpar = qScopeGuard([ajuda] { QDir(ajuda).removeRecursively(); });
-    QFile pagina(ajuda.filePath(QStringLiteral("index.html")));
-    QVERIFY(pagina.open(QIODevice::WriteOnly));
-    pagina.close();
+    QVERIFY(escreverArquivo(ajuda.filePath(QStringLiteral("index.html")), {}));
     Navegador navegador;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
     QTest::mouseClick(controle(QStringLiteral("btnVideo")), Qt::LeftButton);

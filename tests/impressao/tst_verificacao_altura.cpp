@@ -201,7 +201,7 @@ private slots:
         QMessageBox::StandardButtons botoes;
         QMessageBox::StandardButton padrao = QMessageBox::NoButton;
         QWidget* dono = nullptr;
-        const ModalAnswer resposta_(
+        ModalAnswer resposta_(
             [&](QWidget* modal) {
                 auto* caixa = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(caixa);

@@ -2,9 +2,9 @@
 #include "lista/ResumoLista.h"
 #include "lista/TabelaProdutos.h"
 #include "plataforma/Errors.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QBuffer>
-#include <QTemporaryDir>
 #include <QTest>
 
 using plataforma::MemTable;
@@ -51,15 +51,11 @@ class TestCarregarLista : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     int m_arquivos = 0;
 
     QString gravar(const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(QStringLiteral("lista%1.csv").arg(++m_arquivos));
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write the fixture %s", qPrintable(caminho));
-        return caminho;
+        return m_pasta.gravar(QStringLiteral("lista%1.csv").arg(++m_arquivos), conteudo);
     }
 
     void carregar(MemTable& tabela, const QByteArray& conteudo) {

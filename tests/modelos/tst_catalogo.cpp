@@ -7,6 +7,8 @@
 #include "plataforma/DataGrid.h"
 #include "plataforma/ErrorBox.h"
 #include "plataforma/GridModel.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using modelos::TFConfigImpressaoModelo;
 using plataforma::DataGrid;
@@ -31,8 +32,8 @@ using Cenario = std::function<void(TFConfigImpressaoModelo&)>;
 // is up. Whatever the scenario leaves open is closed, so that a failed check
 // cannot leave the test waiting on a modal window.
 int abrirCom(const Cenario& cenario) {
-    QTimer::singleShot(0, [&] {
-        auto* catalogo = qobject_cast<TFConfigImpressaoModelo*>(QApplication::activeModalWidget());
+    ModalAnswer aberto(nullptr, [&](QWidget* modal) {
+        auto* catalogo = qobject_cast<TFConfigImpressaoModelo*>(modal);
         QVERIFY(catalogo);
         QVERIFY(QTest::qWaitForWindowExposed(catalogo));
         // What the showing window posted, the lists' rows reaching the grids
@@ -45,34 +46,6 @@ int abrirCom(const Cenario& cenario) {
     });
     return TFConfigImpressaoModelo::AbrirModelos();
 }
-
-// Acts on the next modal window that opens over another one, once it is up.
-class AoAbrir {
-public:
-    AoAbrir(QWidget* sobre, std::function<void(QWidget*)> agir)
-        : m_sobre(sobre), m_agir(std::move(agir)) {
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] { tentar(); });
-        m_relogio.start(10);
-    }
-
-    int vezes() const { return m_vezes; }
-
-private:
-    void tentar() {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || janela == m_sobre) {
-            return;
-        }
-        m_relogio.stop();
-        ++m_vezes;
-        m_agir(janela);
-    }
-
-    QWidget* m_sobre;
-    std::function<void(QWidget*)> m_agir;
-    QTimer m_relogio;
-    int m_vezes = 0;
-};
 
 void teclarEnter(QWidget* janela) {
     QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_Return);
@@ -121,11 +94,6 @@ QByteArray fluxoDoModelo(int id) {
     modelos::ModeloHexA4(static_cast<quint8>(id), texto);
     modelos::ModeloHexA4Extra(static_cast<quint8>(id), texto);
     return QByteArray::fromHex(texto.toLatin1());
-}
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Stands in for the save dialog: always offers the same file and notes what
@@ -226,7 +194,7 @@ void TestCatalogo::salvarPeloDialogoDeArquivo() {
     const QString esperado = m_pasta->filePath("A4 2 Colunas 11cm x 3cm.rtm");
     QString oferecido, filtro, titulo;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
-        AoAbrir dialogo(&catalogo, [&](QWidget* janela) {
+        ModalAnswer dialogo(&catalogo, [&](QWidget* janela) {
             auto* salvar = qobject_cast<QFileDialog*>(janela);
             QVERIFY(salvar);
             auto* nome = salvar->findChild<QLineEdit*>("fileNameEdit");
@@ -238,13 +206,13 @@ void TestCatalogo::salvarPeloDialogoDeArquivo() {
             QTest::keyClick(nome, Qt::Key_Return);
         });
         clicar(*grade(catalogo, "DBGrid1"), 0, "salvar");
-        QCOMPARE(dialogo.vezes(), 1);
+        QCOMPARE(dialogo.answered(), 1);
         QVERIFY(catalogo.isVisible());
     });
     QCOMPARE(oferecido, "A4 2 Colunas 11cm x 3cm");
     QCOMPARE(filtro, "Etiqueta (.rtm)");
     QCOMPARE(titulo, "Salvar como");
-    QCOMPARE(conteudo(esperado), fluxoDoModelo(7));
+    QCOMPARE(lerArquivo(esperado), fluxoDoModelo(7));
     QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files),
              QStringList{"A4 2 Colunas 11cm x 3cm.rtm"});
 }
@@ -253,11 +221,11 @@ void TestCatalogo::cancelarNaoGrava() {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(m_pasta->path());
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
-        AoAbrir dialogo(&catalogo, [](QWidget* janela) {
+        ModalAnswer dialogo(&catalogo, [](QWidget* janela) {
             QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_Escape);
         });
         clicar(*grade(catalogo, "GridZebra"), 0, "salvar");
-        QCOMPARE(dialogo.vezes(), 1);
+        QCOMPARE(dialogo.answered(), 1);
         // Esc in the save dialog is the save dialog's, not the catalogue's.
         QVERIFY(catalogo.isVisible());
     });
@@ -288,7 +256,7 @@ void TestCatalogo::salvarDeCadaLista() {
         clicar(*grade(catalogo, nomeDaGrade), linha, "salvar");
     });
     QCOMPARE(escolha.sugeridos, QStringList{sugerido});
-    QCOMPARE(conteudo(escolha.arquivo), fluxoDoModelo(id));
+    QCOMPARE(lerArquivo(escolha.arquivo), fluxoDoModelo(id));
 }
 
 void TestCatalogo::arquivoExistente_data() {
@@ -301,15 +269,11 @@ void TestCatalogo::arquivoExistente() {
     QFETCH(QMessageBox::StandardButton, resposta);
     EscolhaFixa escolha{m_pasta->filePath("existente.rtm"), {}};
     const QByteArray antes = QByteArray(20000, 'x');
-    {
-        QFile f(escolha.arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(antes), antes.size());
-    }
+    QVERIFY(escreverArquivo(escolha.arquivo, antes));
     QString titulo, texto;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         catalogo.definirEscolhaDeArquivo(escolha.funcao());
-        AoAbrir pergunta(&catalogo, [&](QWidget* janela) {
+        ModalAnswer pergunta(&catalogo, [&](QWidget* janela) {
             auto* caixa = qobject_cast<QMessageBox*>(janela);
             QVERIFY(caixa);
             titulo = caixa->windowTitle();
@@ -321,11 +285,11 @@ void TestCatalogo::arquivoExistente() {
             }
         });
         clicar(*grade(catalogo, "GridArgox"), 0, "salvar");
-        QCOMPARE(pergunta.vezes(), 1);
+        QCOMPARE(pergunta.answered(), 1);
     });
     QCOMPARE(titulo, "Confirmação...");
     QCOMPARE(texto, "O arquivo já existe, deseja substituir?");
-    QCOMPARE(conteudo(escolha.arquivo), resposta == QMessageBox::Yes ? fluxoDoModelo(4) : antes);
+    QCOMPARE(lerArquivo(escolha.arquivo), resposta == QMessageBox::Yes ? fluxoDoModelo(4) : antes);
 }
 
 void TestCatalogo::cliqueForaDeSalvarNaoGrava_data() {
@@ -355,7 +319,7 @@ void TestCatalogo::erroAoExportarNaoFechaOCatalogo() {
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         catalogo.definirEscolhaDeArquivo(escolha.funcao());
-        AoAbrir erro(&catalogo, [&](QWidget* janela) {
+        ModalAnswer erro(&catalogo, [&](QWidget* janela) {
             auto* caixa = qobject_cast<QMessageBox*>(janela);
             QVERIFY(caixa);
             titulo = caixa->windowTitle();
@@ -364,7 +328,7 @@ void TestCatalogo::erroAoExportarNaoFechaOCatalogo() {
             teclarEnter(caixa);
         });
         clicar(*grade(catalogo, "GridZebra"), 2, "salvar");
-        QCOMPARE(erro.vezes(), 1);
+        QCOMPARE(erro.answered(), 1);
         QVERIFY(catalogo.isVisible());
         QCOMPARE(linhas(*grade(catalogo, "GridZebra")), Zebra);
         QCOMPARE(linhas(*grade(catalogo, "GridArgox")), Argox);

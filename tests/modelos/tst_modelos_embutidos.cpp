@@ -7,6 +7,7 @@
 #include "modelos/fluxo/Esquema.h"
 #include "modelos/fluxo/Leitor.h"
 #include "modelos/fluxo/TextoHex.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QFile>
 #include <QImage>
@@ -518,7 +519,7 @@ void TestModelosEmbutidos::figuraDoModelo10() {
     QVERIFY(bloco.startsWith(classe));
     const QByteArray png = bloco.mid(classe.size());
 
-    QFile recurso(qEnvironmentVariable("ETIQUETAS_FONTE") + "/modelos/recursos/logo-farmacia.png");
+    QFile recurso(arquivoDaFonte(QStringLiteral("modelos/recursos/logo-farmacia.png")));
     QVERIFY(recurso.open(QIODevice::ReadOnly));
     QCOMPARE(png, recurso.readAll());
     QCOMPARE(bloco.size(), 11 + png.size());

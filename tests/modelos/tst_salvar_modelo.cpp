@@ -4,6 +4,7 @@
 #include "modelos/SalvarModelo.h"
 #include "modelos/fluxo/TextoHex.h"
 #include "plataforma/Exception.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/DiscoQuaseCheio.h"
 
 #include <QDir>
@@ -21,17 +22,6 @@ QByteArray fluxoDoModelo(int id) {
     modelos::ModeloHexA4(static_cast<quint8>(id), texto);
     modelos::ModeloHexA4Extra(static_cast<quint8>(id), texto);
     return fluxo::textoParaFluxo(texto);
-}
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // The message of the error SalvarModelo raises, or an empty text.
@@ -70,7 +60,7 @@ void TestSalvarModelo::novoArquivo() {
     QString texto;
     modelos::ModeloHexTermico(1, texto);
     modelos::SalvarModelo(1, arquivo);
-    const QByteArray gravado = conteudo(arquivo);
+    const QByteArray gravado = lerArquivo(arquivo);
     QVERIFY(gravado.startsWith("TPF0"));
     QCOMPARE(gravado.size(), texto.size() / 2);
     QCOMPARE(gravado, fluxo::textoParaFluxo(texto));
@@ -87,14 +77,14 @@ void TestSalvarModelo::cadaDeposito() {
     QFETCH(int, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("modelo-%1.rtm").arg(id));
     modelos::SalvarModelo(id, arquivo);
-    QCOMPARE(conteudo(arquivo), fluxoDoModelo(id));
+    QCOMPARE(lerArquivo(arquivo), fluxoDoModelo(id));
 }
 
 void TestSalvarModelo::substituiArquivoMaior() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("maior.rtm"));
-    gravar(arquivo, QByteArray(100000, 'x'));
+    QVERIFY(escreverArquivo(arquivo, QByteArray(100000, 'x')));
     modelos::SalvarModelo(1, arquivo);
-    QCOMPARE(conteudo(arquivo), fluxoDoModelo(1));
+    QCOMPARE(lerArquivo(arquivo), fluxoDoModelo(1));
 }
 
 void TestSalvarModelo::idSemModeloNaoGravaNada_data() {
@@ -114,9 +104,9 @@ void TestSalvarModelo::idSemModeloNaoGravaNada() {
     QVERIFY(!QFile::exists(novo));
 
     const QString existente = m_pasta.filePath(QStringLiteral("existente-%1.rtm").arg(id));
-    gravar(existente, "antigo");
+    QVERIFY(escreverArquivo(existente, "antigo"));
     modelos::SalvarModelo(id, existente);
-    QCOMPARE(conteudo(existente), QByteArray("antigo"));
+    QCOMPARE(lerArquivo(existente), QByteArray("antigo"));
 }
 
 void TestSalvarModelo::pastaInexistente() {
@@ -140,7 +130,7 @@ void TestSalvarModelo::discoCheioPreservaArquivo() {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("cheio.rtm"));
     const QByteArray antigo = QByteArray("layout anterior, que deve sobreviver");
-    gravar(arquivo, antigo);
+    QVERIFY(escreverArquivo(arquivo, antigo));
 
     QString mensagem;
     {
@@ -148,7 +138,7 @@ void TestSalvarModelo::discoCheioPreservaArquivo() {
         mensagem = erroAoSalvar(1, arquivo);
     }
     QCOMPARE(mensagem, QStringLiteral("Cannot create file \"%1\". File too large").arg(arquivo));
-    QCOMPARE(conteudo(arquivo), antigo);
+    QCOMPARE(lerArquivo(arquivo), antigo);
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{"cheio.rtm"});
 }
 
@@ -156,11 +146,11 @@ void TestSalvarModelo::discoCheioPreservaArquivo() {
 void TestSalvarModelo::mantemLinkDuro() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("ligado.rtm"));
     const QString outroNome = m_pasta.filePath(QStringLiteral("outro-nome.rtm"));
-    gravar(arquivo, "antigo");
+    QVERIFY(escreverArquivo(arquivo, "antigo"));
     QVERIFY(QFile::exists(arquivo));
     QCOMPARE(link(QFile::encodeName(arquivo), QFile::encodeName(outroNome)), 0);
     modelos::SalvarModelo(3, arquivo);
-    QCOMPARE(conteudo(outroNome), fluxoDoModelo(3));
+    QCOMPARE(lerArquivo(outroNome), fluxoDoModelo(3));
     QCOMPARE(std::filesystem::hard_link_count(arquivo.toStdString()), 2u);
 }
 

@@ -2,6 +2,7 @@
 // list and dependencies read, its menu entry validated, and its programs run from a throw-away
 // root it was unpacked into.
 #include "modelos/SalvarModelo.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QDir>
@@ -157,9 +158,7 @@ void TestPacote::tipoDeArquivo() {
     if (conteudo.isEmpty()) {
         modelos::SalvarModelo(1, arquivo);
     } else {
-        QFile f(arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
+        QVERIFY(escreverArquivo(arquivo, conteudo));
     }
     const QString tipo = QMimeDatabase().mimeTypeForFile(arquivo).name();
     QVERIFY2((tipo == u"application/x-etiquetas-modelo"_s) == modelo, qPrintable(tipo));

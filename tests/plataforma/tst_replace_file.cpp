@@ -2,11 +2,12 @@
 // changes, and the reason given when it cannot be done.
 #include "plataforma/Exception.h"
 #include "plataforma/ReplaceFile.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/DiscoQuaseCheio.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -36,16 +37,6 @@ enum class Alvo {
 constexpr uid_t Ninguem = 65534;
 const QByteArray Antigo = "conteúdo anterior";
 const QByteArray Novo = QByteArray(5000, 'n');
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A node like /dev/null (1,3) or /dev/full (1,7). Only root may make one; anyone else writes
 // to the system's own, which they cannot replace.
@@ -115,7 +106,7 @@ void TestReplaceFile::cadaAlvo() {
     QVERIFY(QDir().mkdir(pasta));
     QString caminho = pasta + "/modelo.rtm";
     const QString outroNome = pasta + "/outro.rtm";
-    QProcess leitor;
+    std::optional<ProgramaEmExecucao> leitor;
 
     switch (alvo) {
     case Alvo::Novo:
@@ -123,12 +114,12 @@ void TestReplaceFile::cadaAlvo() {
     case Alvo::Comum:
     case Alvo::DiscoCheio:
     case Alvo::PastaSomenteLeitura:
-        QVERIFY(gravar(caminho, Antigo));
+        QVERIFY(escreverArquivo(caminho, Antigo));
         break;
     case Alvo::Fifo:
         QCOMPARE(mkfifo(QFile::encodeName(caminho), 0666), 0);
-        leitor.start("cat", {caminho});
-        QVERIFY(leitor.waitForStarted());
+        leitor.emplace("cat", QStringList{caminho});
+        QVERIFY(leitor->iniciou());
         break;
     case Alvo::DispositivoNulo:
         caminho = dispositivo(pasta, 3, "/dev/null");
@@ -142,12 +133,12 @@ void TestReplaceFile::cadaAlvo() {
         QVERIFY(QDir().mkdir(caminho));
         break;
     case Alvo::LinkSimbolico:
-        QVERIFY(gravar(outroNome, Antigo));
+        QVERIFY(escreverArquivo(outroNome, Antigo));
         QVERIFY(QFile::link("outro.rtm", caminho));
         break;
     case Alvo::LinkDuro:
     case Alvo::LinkDuroComDiscoCheio:
-        QVERIFY(gravar(outroNome, Antigo));
+        QVERIFY(escreverArquivo(outroNome, Antigo));
         QCOMPARE(link(QFile::encodeName(outroNome), QFile::encodeName(caminho)), 0);
         break;
     }
@@ -182,24 +173,24 @@ void TestReplaceFile::cadaAlvo() {
 
     switch (alvo) {
     case Alvo::Fifo:
-        QVERIFY(leitor.waitForFinished());
-        QCOMPARE(leitor.readAllStandardOutput(), Novo);
+        QVERIFY(leitor->terminouEm(30000));
+        QCOMPARE(leitor->resultado().bytes, Novo);
         break;
     case Alvo::LinkSimbolico:
     case Alvo::LinkDuro:
-        QCOMPARE(conteudo(outroNome), Novo);
-        QCOMPARE(conteudo(caminho), Novo);
+        QCOMPARE(lerArquivo(outroNome), Novo);
+        QCOMPARE(lerArquivo(caminho), Novo);
         break;
     case Alvo::DiscoCheio:
-        QCOMPARE(conteudo(caminho), Antigo);
+        QCOMPARE(lerArquivo(caminho), Antigo);
         break;
     case Alvo::LinkDuroComDiscoCheio:
-        QCOMPARE(conteudo(outroNome), Antigo);
+        QCOMPARE(lerArquivo(outroNome), Antigo);
         break;
     case Alvo::Novo:
     case Alvo::Comum:
     case Alvo::PastaSomenteLeitura:
-        QCOMPARE(conteudo(caminho), Novo);
+        QCOMPARE(lerArquivo(caminho), Novo);
         break;
     case Alvo::DispositivoNulo:
     case Alvo::DispositivoCheio:

@@ -1,11 +1,11 @@
 #include "plataforma/relatorio/Barcode.h"
 #include "plataforma/relatorio/BarcodeCache.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,20 +45,12 @@ void writePdf(const QString& path, const Barcode& barcode, QSizeF box) {
     drawInMillimetres(painter, barcode, 1200);
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return u"<%1 did not finish>"_s.arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString decode(const QString& png) {
-    return run(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png});
+    return executarPrograma(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png}).saida.trimmed();
 }
 
 QString rasterisePdf(const QString& pdf, const QString& prefix) {
-    run(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf, prefix});
+    executarPrograma(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf, prefix});
     return prefix + u".png"_s;
 }
 
@@ -210,7 +202,7 @@ void TestBarcodeDrawing::pdfKeepsDigitsAsText() {
     const BarcodeRequest request = ean13(0.33);
     const QString pdf = m_dir.filePath(u"text.pdf"_s);
     writePdf(pdf, Barcode::encode(request), request.boxSize);
-    const QString text = run(u"pdftotext"_s, {pdf, u"-"_s}).simplified();
+    const QString text = textoDoPdf(pdf, {}).simplified();
     QCOMPARE(text, u"7 891000 000014"_s);
 }
 

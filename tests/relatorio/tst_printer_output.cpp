@@ -3,10 +3,10 @@
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PrinterOutput.h"
 #include "plataforma/relatorio/Report.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,10 +60,9 @@ void TestPrinterOutput::paperFromTemplate() {
     QCOMPARE(print(report, printer).pages, 1);
     QVERIFY(printer.fullPage());
 
-    QProcess pdfinfo;
-    pdfinfo.start(u"pdfinfo"_s, {path});
-    QVERIFY(pdfinfo.waitForFinished());
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const Execucao pdfinfo = executarPrograma(u"pdfinfo"_s, {path});
+    QVERIFY(pdfinfo.codigo >= 0);
+    const QString info = pdfinfo.saida;
     QVERIFY2(info.contains(u"Page size:       "_s + pdfSize), qPrintable(info));
 }
 

@@ -6,11 +6,12 @@
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,18 +119,6 @@ std::vector<fluxo::Controle> gondolaLabel() {
                                   .razaoDaBarraLarga = 55880}};
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return u"<%1 did not finish>"_s.arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path) {
-    return run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-}
-
 } // namespace
 
 class TestRendering : public QObject {
@@ -170,7 +159,7 @@ void TestRendering::pdfHoldsFormattedTexts() {
     const RunSummary summary = writePdf(report, path);
     QCOMPARE(summary.pages, 1);
     QVERIFY(summary.problems.empty());
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     QCOMPARE(text.count(u"DIPIRONA 500MG"_s), 2);
     QCOMPARE(text.count(u"$12,50"_s), 2);
     QCOMPARE(text.count(u"7 891000 000014"_s), 2);
@@ -236,7 +225,7 @@ void TestRendering::unencodableBarcodeListedAndRunGoesOn() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     for (const QString& description : {u"PRIMEIRO"_s, u"SEGUNDO"_s, u"TERCEIRO"_s})
         QVERIFY2(text.contains(description), qPrintable(text));
     // Each of the three labels, down the first column.
@@ -267,7 +256,7 @@ void TestRendering::missingFieldPrintsEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     QVERIFY2(text.contains(u"COM LOTE"_s) && text.contains(u"$5,00"_s), qPrintable(text));
     QCOMPARE(summary.problems, (std::vector<Problem>{{-1, u"ppDBText4"_s, u"CLOTE"_s,
                                                       u"O campo \"CLOTE\" não existe no pipeline "
@@ -295,14 +284,10 @@ void TestRendering::silentAbortLeavesNoPdf() {
     QVERIFY(!QFile::exists(fresh));
 
     const QString existing = dir.filePath(u"existente.pdf"_s);
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("anterior");
-    file.close();
+    QVERIFY(escreverArquivo(existing, "anterior"));
     requests = 0;
     QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, writePdf(report, existing));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("anterior"));
+    QCOMPARE(lerArquivo(existing), QByteArray("anterior"));
 }
 
 void TestRendering::pdfPaperFromTemplate_data() {
@@ -333,7 +318,7 @@ void TestRendering::pdfPaperFromTemplate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"papel.pdf"_s);
     QCOMPARE(writePdf(report, path).pages, 1);
-    const QString info = run(u"pdfinfo"_s, {path});
+    const QString info = executarPrograma(u"pdfinfo"_s, {path}).saida;
     QVERIFY2(info.contains(u"Page size:       "_s + expected), qPrintable(info));
 }
 
@@ -488,7 +473,7 @@ void TestRendering::unknownControlsDrawNothing() {
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
     QVERIFY(summary.problems.empty());
-    QVERIFY(pdfText(path).contains(u"PRODUTO"_s));
+    QVERIFY(textoDoPdf(path).contains(u"PRODUTO"_s));
 }
 
 QTEST_MAIN(TestRendering)

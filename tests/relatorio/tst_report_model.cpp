@@ -8,6 +8,7 @@
 #include "plataforma/MemTable.h"
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/Report.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,17 +23,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(plataforma::relatorio::Units)
 
 namespace {
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A label template in millimetres with one data text; handler names the page-request handler.
 fluxo::Objeto labelTemplate(const QString& handler) {
@@ -212,7 +202,7 @@ void TestReportModel::writesBackWhatItRead() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
-    write(path, stream);
+    QVERIFY(escreverArquivo(path, stream));
     Report fromFile;
     fromFile.loadFromFile(path);
     QCOMPARE(fromFile.toStream(), stream);
@@ -315,7 +305,7 @@ void TestReportModel::invalidFilesRefused() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
-    write(path, bytes);
+    QVERIFY(escreverArquivo(path, bytes));
     Report report;
     try {
         report.loadFromFile(path);
@@ -342,7 +332,7 @@ void TestReportModel::saveRecordsFullPath() {
     report.saveToFile(u"salvo.rtm"_s);
     const QString full = QDir::toNativeSeparators(dir.filePath(u"salvo.rtm"_s));
     QCOMPARE(report.templateFileName(), full);
-    QCOMPARE(read(full), report.toStream());
+    QCOMPARE(lerArquivo(full), report.toStream());
 
     Report reread;
     reread.loadFromFile(full);
@@ -355,18 +345,18 @@ void TestReportModel::saveKeepsHardLink() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
     const QString otherName = dir.filePath(u"outro.rtm"_s);
-    write(path, "antigo");
+    QVERIFY(escreverArquivo(path, "antigo"));
     QCOMPARE(link(QFile::encodeName(path), QFile::encodeName(otherName)), 0);
     Report report;
     report.saveToFile(path);
-    QCOMPARE(read(otherName), report.toStream());
+    QCOMPARE(lerArquivo(otherName), report.toStream());
     QCOMPARE(std::filesystem::hard_link_count(path.toStdString()), 2u);
 }
 
 void TestReportModel::failedSaveChangesNothing() {
     QTemporaryDir dir;
     const QString blocker = dir.filePath(u"arquivo"_s);
-    write(blocker, "conteúdo");
+    QVERIFY(escreverArquivo(blocker, "conteúdo"));
     const QString path = blocker + u"/modelo.rtm"_s;
     Report report;
     const QByteArray before = report.toStream();
@@ -379,7 +369,7 @@ void TestReportModel::failedSaveChangesNothing() {
                  qPrintable(error.message()));
     }
     QCOMPARE(report.toStream(), before);
-    QCOMPARE(read(blocker), QByteArray("conteúdo"));
+    QCOMPARE(lerArquivo(blocker), QByteArray("conteúdo"));
 }
 
 void TestReportModel::controlsReadThroughHandles() {

@@ -1,3 +1,4 @@
+#include "tests/apoio/Arquivos.h"
 #include "util/ArquivoDoPrograma.h"
 
 #include <QDir>
@@ -42,8 +43,7 @@ void TestArquivoDoPrograma::acha() {
     QVERIFY(raiz.isValid());
     for (const QString& existente : existentes) {
         QVERIFY(QDir(raiz.path()).mkpath(QFileInfo(existente).path()));
-        QFile arquivo(raiz.filePath(existente));
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QVERIFY(escreverArquivo(raiz.filePath(existente), {}));
     }
     const QString executavel = esperado.startsWith(u"app/"_s) ? u"app"_s : u"usr/bin"_s;
     QVERIFY(QDir(raiz.path()).mkpath(executavel));
