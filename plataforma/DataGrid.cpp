@@ -61,10 +61,6 @@ void DataGrid::setColumns(QList<GridColumn> columns) {
     applyWidths();
 }
 
-const GridColumn& DataGrid::gridColumn(int column) const {
-    return m_model->columns()[column];
-}
-
 void DataGrid::setTitleColors(const QColor& background, const QColor& text) {
     horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none; "

@@ -26,7 +26,6 @@ public:
     void setTable(MemTable* table);
     MemTable* table() const;
     void setColumns(QList<GridColumn> columns);
-    const GridColumn& gridColumn(int column) const;
 
     void setTitleColors(const QColor& background, const QColor& text);
     void setVerticalLines(bool on);

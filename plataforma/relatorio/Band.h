@@ -38,7 +38,6 @@ public:
     void setMmHeight(int thousandths);
     // Space left below each printing of the band.
     int mmBottomOffset() const;
-    void setMmBottomOffset(int thousandths);
 
     // Detail band only.
     ColumnTraversal columnTraversal() const;

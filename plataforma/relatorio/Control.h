@@ -59,7 +59,6 @@ public:
     const QString& className() const { return m_object->className; }
     const QString& name() const { return m_object->name; }
     QString userName() const;
-    void setUserName(const QString& userName);
 
     MmBox box() const;
     void setBox(const MmBox& box);
@@ -92,16 +91,9 @@ public:
     // Bar code.
     QString barcodeType() const; // "bcEAN_13", "bcCode128", ...
     void setBarcodeType(const QString& type);
-    bool autoEncode() const;
-    void setAutoEncode(bool autoEncode);
-    bool calcCheckDigit() const;
-    void setCalcCheckDigit(bool calc);
     QString barColor() const;
-    void setBarColor(const QString& color);
     int mmBarWidth() const; // the narrowest bar, in thousandths of a millimetre
     void setMmBarWidth(int width);
-    int mmWideBarRatio() const; // the ratio of wide to narrow bars times 25400
-    void setMmWideBarRatio(int ratio);
 
     // Image.
     bool maintainAspectRatio() const;

@@ -20,16 +20,8 @@ QString PrinterSetup::binName() const {
     return p::text(*m_object, u"PrinterSetup.BinName");
 }
 
-void PrinterSetup::setBinName(const QString& name) {
-    p::setText(*m_object, u"PrinterSetup.BinName"_s, name);
-}
-
 QString PrinterSetup::documentName() const {
     return p::text(*m_object, u"PrinterSetup.DocumentName");
-}
-
-void PrinterSetup::setDocumentName(const QString& name) {
-    p::setText(*m_object, u"PrinterSetup.DocumentName"_s, name);
 }
 
 QString PrinterSetup::paperName() const {
@@ -57,14 +49,6 @@ Orientation PrinterSetup::orientation() const {
 void PrinterSetup::setOrientation(Orientation orientation) {
     p::setIdentifier(*m_object, u"PrinterSetup.Orientation"_s,
                      orientation == Orientation::Landscape ? u"poLandscape"_s : u"poPortrait"_s);
-}
-
-bool PrinterSetup::collation() const {
-    return p::boolean(*m_object, u"PrinterSetup.Collation", true);
-}
-
-void PrinterSetup::setCollation(bool collation) {
-    p::setBoolean(*m_object, u"PrinterSetup.Collation"_s, collation);
 }
 
 int PrinterSetup::mmPaperWidth() const {
@@ -96,14 +80,6 @@ void PrinterSetup::setMargins(const MmMargins& margins) {
     p::setInteger(*m_object, u"PrinterSetup.mmMarginLeft"_s, margins.left);
     p::setInteger(*m_object, u"PrinterSetup.mmMarginRight"_s, margins.right);
     p::setInteger(*m_object, u"PrinterSetup.mmMarginTop"_s, margins.top);
-}
-
-float PrinterSetup::paperWidth() const {
-    return fromThousandths(mmPaperWidth(), m_report->units());
-}
-
-void PrinterSetup::setPaperWidth(float width) {
-    setMmPaperWidth(toThousandths(width, m_report->units()));
 }
 
 float PrinterSetup::paperHeight() const {

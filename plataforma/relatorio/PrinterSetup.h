@@ -30,9 +30,7 @@ public:
     QString printerName() const;
     void setPrinterName(const QString& name);
     QString binName() const;
-    void setBinName(const QString& name);
     QString documentName() const;
-    void setDocumentName(const QString& name);
     QString paperName() const;
     void setPaperName(const QString& name);
     // The Windows paper code (9 for A4).
@@ -40,8 +38,6 @@ public:
     void setPaperSize(int code);
     Orientation orientation() const;
     void setOrientation(Orientation orientation);
-    bool collation() const;
-    void setCollation(bool collation);
 
     int mmPaperWidth() const;
     void setMmPaperWidth(int thousandths);
@@ -51,8 +47,6 @@ public:
     void setMargins(const MmMargins& margins);
 
     // In the report's units, single precision.
-    float paperWidth() const;
-    void setPaperWidth(float width);
     float paperHeight() const;
     void setPaperHeight(float height);
 

@@ -1,10 +1,10 @@
 #include "CodigosNasEtiquetas.h"
 
+#include "Execucao.h"
 #include "plataforma/relatorio/Document.h"
 #include "plataforma/relatorio/Report.h"
 
 #include <QDir>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace plataforma::relatorio;
@@ -57,8 +57,9 @@ QStringList codigosLidos(const QList<QImage>& paginas,
             recorte.scaled(recorte.size() * ampliacao).save(recortes.last());
         }
     }
-    QStringList lidos = executar(u"zbarimg"_s, QStringList{u"-q"_s, u"--nodbus"_s} + recortes)
-                            .split(u'\n', Qt::SkipEmptyParts);
+    QStringList lidos =
+        executarPrograma(u"zbarimg"_s, QStringList{u"-q"_s, u"--nodbus"_s} + recortes)
+            .saida.split(u'\n', Qt::SkipEmptyParts);
     lidos.sort();
     return lidos;
 }
@@ -66,8 +67,8 @@ QStringList codigosLidos(const QList<QImage>& paginas,
 QList<QImage> paginasDoPdf(const QString& pdf, double dpi, const QStringList& opcoes,
                            const QString& pasta) {
     const QString prefixo = QDir(pasta).filePath(u"pagina"_s);
-    executar(u"pdftoppm"_s,
-             opcoes + QStringList{u"-r"_s, QString::number(dpi), u"-png"_s, pdf, prefixo});
+    executarPrograma(u"pdftoppm"_s,
+                     opcoes + QStringList{u"-r"_s, QString::number(dpi), u"-png"_s, pdf, prefixo});
     QList<QImage> paginas;
     for (const QString& arquivo : QDir(pasta).entryList({u"pagina*.png"_s}, QDir::Files)) {
         const QImage pagina(QDir(pasta).filePath(arquivo));
@@ -77,12 +78,4 @@ QList<QImage> paginasDoPdf(const QString& pdf, double dpi, const QStringList& op
                            : pagina);
     }
     return paginas;
-}
-
-QString executar(const QString& programa, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    if (!processo.waitForFinished(120000))
-        qFatal("%s did not finish", qPrintable(programa));
-    return QString::fromUtf8(processo.readAllStandardOutput());
 }

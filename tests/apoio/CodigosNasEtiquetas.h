@@ -26,6 +26,3 @@ QStringList codigosLidos(const QList<QImage>& paginas,
 // The pages of a PDF as pdftoppm rasterises them at dpi, with its extra options (as "-mono").
 QList<QImage> paginasDoPdf(const QString& pdf, double dpi, const QStringList& opcoes,
                            const QString& pasta);
-
-// The standard output of a program run to its end; the test stops when it does not end.
-QString executar(const QString& programa, const QStringList& argumentos);

@@ -1,5 +1,8 @@
 #include "CupsPrivado.h"
 
+#include "Arquivos.h"
+#include "Execucao.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -12,13 +15,6 @@ namespace {
 const QString Socket = u"cups.sock"_s;
 // A Unix socket's path must fit in sockaddr_un.
 constexpr qsizetype TamanhoMaximoDoSocket = 100;
-
-bool escrever(const QString& caminho, const QByteArray& conteudo,
-              QFileDevice::Permissions permissoes) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           arquivo.write(conteudo) == conteudo.size() && arquivo.setPermissions(permissoes);
-}
 
 // Anyone may do anything: the socket sits in a folder only this test uses.
 QByteArray cupsdConf(const QString& socket) {
@@ -94,8 +90,8 @@ QString CupsPrivado::caminho(const QString& nome) const {
 
 bool CupsPrivado::instalarBackend(const QString& nome, const QByteArray& script) {
     // Owner-only permissions make the scheduler run it as root, so it may write in our folder.
-    if (!escrever(caminho(u"bin/backend/"_s + nome), script,
-                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    if (!escreverArquivo(caminho(u"bin/backend/"_s + nome), script,
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return falhar(u"backend %1 não pôde ser instalado"_s.arg(nome));
     return true;
 }
@@ -111,38 +107,22 @@ bool CupsPrivado::instalarCaptura() {
 
 bool CupsPrivado::criarFila(const QString& fila, const QString& dispositivo,
                             const QStringList& opcoes) {
-    const Execucao e =
-        executar(u"lpadmin"_s, QStringList{u"-p"_s, fila, u"-E"_s, u"-v"_s, dispositivo} + opcoes);
+    const Execucao e = executarPrograma(
+        u"lpadmin"_s, QStringList{u"-p"_s, fila, u"-E"_s, u"-v"_s, dispositivo} + opcoes);
     if (e.codigo != 0)
         return falhar(u"lpadmin não criou a fila %1: %2"_s.arg(fila, e.erro));
     return true;
 }
 
 bool CupsPrivado::removerFila(const QString& fila) {
-    const Execucao e = executar(u"lpadmin"_s, {u"-x"_s, fila});
+    const Execucao e = executarPrograma(u"lpadmin"_s, {u"-x"_s, fila});
     if (e.codigo != 0)
         return falhar(u"lpadmin não removeu a fila %1: %2"_s.arg(fila, e.erro));
     return true;
 }
 
-CupsPrivado::Execucao CupsPrivado::executar(const QString& programa,
-                                            const QStringList& argumentos) const {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    Execucao e;
-    if (!processo.waitForFinished(120000) || processo.exitStatus() != QProcess::NormalExit) {
-        e.erro = programa + u": "_s + processo.errorString();
-        return e;
-    }
-    e.codigo = processo.exitCode();
-    e.saida = QString::fromUtf8(processo.readAllStandardOutput());
-    e.erro = QString::fromUtf8(processo.readAllStandardError());
-    return e;
-}
-
 QString CupsPrivado::log() const {
-    QFile arquivo(caminho(u"log/error_log"_s));
-    return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
+    return QString::fromUtf8(lerArquivo(caminho(u"log/error_log"_s)));
 }
 
 bool CupsPrivado::prepararPasta() {
@@ -174,8 +154,9 @@ bool CupsPrivado::prepararPasta() {
 bool CupsPrivado::escreverConfiguracao() {
     const auto leitura = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                          QFileDevice::ReadOther;
-    if (!escrever(caminho(u"conf/cupsd.conf"_s), cupsdConf(caminho(Socket)), leitura) ||
-        !escrever(caminho(u"conf/cups-files.conf"_s), cupsFilesConf(m_pasta.path()), leitura))
+    if (!escreverArquivo(caminho(u"conf/cupsd.conf"_s), cupsdConf(caminho(Socket)), leitura) ||
+        !escreverArquivo(caminho(u"conf/cups-files.conf"_s), cupsFilesConf(m_pasta.path()),
+                         leitura))
         return falhar(u"configuração do cupsd não pôde ser escrita"_s);
     return true;
 }
@@ -200,13 +181,8 @@ bool CupsPrivado::ligarServerBin() {
 
 bool CupsPrivado::respondendo() const {
     // lpstat ends well either way; its English answer tells.
-    QProcess lpstat;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"LC_ALL"_s, u"C"_s);
-    lpstat.setProcessEnvironment(ambiente);
-    lpstat.start(u"lpstat"_s, {u"-r"_s});
-    return lpstat.waitForFinished(10000) &&
-           lpstat.readAllStandardOutput().startsWith("scheduler is running");
+    return executarPrograma(u"lpstat"_s, {u"-r"_s}, {u"LC_ALL=C"_s}, 10000)
+        .saida.startsWith(u"scheduler is running"_s);
 }
 
 bool CupsPrivado::esperarResposta() {

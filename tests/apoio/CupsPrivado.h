@@ -19,12 +19,6 @@
 // Stopping (or destroying) it ends the scheduler with its jobs and removes the folder.
 class CupsPrivado {
 public:
-    struct Execucao {
-        int codigo = -1; // -1 when the program did not start or did not end normally
-        QString saida;
-        QString erro;
-    };
-
     CupsPrivado() = default;
     ~CupsPrivado();
     CupsPrivado(const CupsPrivado&) = delete;
@@ -50,9 +44,6 @@ public:
     // A queue enabled and accepting jobs; opcoes go to lpadmin as they are (a driver with -m).
     bool criarFila(const QString& fila, const QString& dispositivo, const QStringList& opcoes = {});
     bool removerFila(const QString& fila);
-
-    // Runs a program against this scheduler and waits for it (two minutes at most).
-    Execucao executar(const QString& programa, const QStringList& argumentos) const;
 
     // The scheduler's own log, for the message of a failing test.
     QString log() const;

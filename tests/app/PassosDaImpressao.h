@@ -1,25 +1,25 @@
 #pragma once
 
 #include "impressao/TFConfgImpressaoHelp.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QTreeWidget>
 
 // Steps of the print job that several scripts take.
 
 // Clicks one of the print hub's buttons, named by its object name, once the hub is up.
-inline Roteiro::Passo clicarNoHub(const QString& botao) {
+inline ModalAnswer::Step clicarNoHub(const QString& botao) {
     return [botao](QWidget* modal) {
         auto* hub = qobject_cast<impressao::TFConfgImpressaoHelp*>(modal);
         if (!hub)
             return false;
-        Roteiro::clicar(hub->findChild<QWidget*>(botao));
+        ModalAnswer::clickLater(hub->findChild<QWidget*>(botao));
         return true;
     };
 }
 
 // Closes the window once one of that kind is up, as its close box does.
-template <typename Janela> Roteiro::Passo fechar() {
+template <typename Janela> ModalAnswer::Step fechar() {
     return [](QWidget* modal) {
         if (!qobject_cast<Janela*>(modal))
             return false;

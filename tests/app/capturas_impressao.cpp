@@ -13,6 +13,7 @@
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
 #include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
 #include "tests/app/PassosDaImpressao.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QDir>
 #include <QPainter>
@@ -68,9 +69,9 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&janela))
         qWarning("the main window is not active");
 
-    Roteiro roteiro;
+    ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
-        .depois(QStringLiteral("hub"),
+        .then(QStringLiteral("hub"),
                 [&](QWidget* modal) {
                     auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
                     if (!hub)
@@ -80,10 +81,10 @@ int main(int argc, char** argv) {
                     QTest::mouseMove(imprimir, imprimir->rect().center());
                     salvar(hub, pasta, QStringLiteral("hub.png"));
                     salvarSobre(&janela, hub, pasta, QStringLiteral("trabalho.png"));
-                    Roteiro::clicar(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
+                    ModalAnswer::clickLater(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
                     return true;
                 })
-        .depois(QStringLiteral("catalogue"),
+        .then(QStringLiteral("catalogue"),
                 [&](QWidget* modal) {
                     if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
                         return false;
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
                     QTest::keyClick(modal, Qt::Key_Escape);
                     return true;
                 })
-        .depois(QStringLiteral("hub again"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
-        .depois(QStringLiteral("designer"),
+        .then(QStringLiteral("hub again"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
+        .then(QStringLiteral("designer"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
                     if (!designer)
@@ -101,10 +102,10 @@ int main(int argc, char** argv) {
                     designer->setWindowState(Qt::WindowNoState);
                     designer->setGeometry(0, 0, 1280, 800);
                     salvar(designer, pasta, QStringLiteral("designer-inicio.png"));
-                    Roteiro::clicar(designer->findChild<QWidget*>(QStringLiteral("btnStartReady")));
+                    ModalAnswer::clickLater(designer->findChild<QWidget*>(QStringLiteral("btnStartReady")));
                     return true;
                 })
-        .depois(QStringLiteral("ready templates"),
+        .then(QStringLiteral("ready templates"),
                 [&](QWidget* modal) {
                     auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
                     if (!prontos)
@@ -114,10 +115,10 @@ int main(int argc, char** argv) {
                     if (gondola)
                         gondola->treeWidget()->setCurrentItem(gondola);
                     salvar(prontos, pasta, QStringLiteral("modelos-prontos.png"));
-                    Roteiro::clicar(prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
+                    ModalAnswer::clickLater(prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
                     return true;
                 })
-        .depois(QStringLiteral("designer on template 9"),
+        .then(QStringLiteral("designer on template 9"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
                     if (!designer || designer->editor().controlNames().isEmpty())
@@ -131,11 +132,11 @@ int main(int argc, char** argv) {
                     designer->close();
                     return true;
                 })
-        .depois(QStringLiteral("hub, to close"), fechar<TFConfgImpressaoHelp>());
+        .then(QStringLiteral("hub, to close"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(janela.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);
-    if (!roteiro.esgotado().isEmpty()) {
-        qWarning("stopped waiting for the %s", qPrintable(roteiro.esgotado()));
+    if (!roteiro.timedOut().isEmpty()) {
+        qWarning("stopped waiting for the %s", qPrintable(roteiro.timedOut()));
         return 1;
     }
     return 0;

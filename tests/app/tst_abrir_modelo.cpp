@@ -5,13 +5,13 @@
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +30,7 @@ struct NoDesigner {
 
 } // namespace
 
-class TesteAbrirModelo : public QObject {
+class TestAbrirModelo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,23 +39,23 @@ private slots:
     void arquivoQueNaoEModelo();
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
 };
 
-void TesteAbrirModelo::initTestCase() {
+void TestAbrirModelo::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
 }
 
-void TesteAbrirModelo::abreODesignerNoModelo() {
+void TestAbrirModelo::abreODesignerNoModelo() {
     // Renamed, as files are when they are mailed around: the content makes it a template.
     const QString arquivo = m_pasta.filePath(u"gôndola A4.modelo"_s);
     modelos::SalvarModelo(9, arquivo);
     TFEtiquet janela;
     janela.show();
     NoDesigner visto;
-    Roteiro roteiro;
-    roteiro.depois(u"designer"_s, [&](QWidget* modal) {
+    ModalAnswer roteiro(ModalAnswer::Script{});
+    roteiro.then(u"designer"_s, [&](QWidget* modal) {
         auto* designer = qobject_cast<ReportDesigner*>(modal);
         if (!designer)
             return false;
@@ -68,7 +68,7 @@ void TesteAbrirModelo::abreODesignerNoModelo() {
         return true;
     });
     janela.AbrirModelo(arquivo);
-    QCOMPARE(roteiro.esgotado(), QString());
+    QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(visto.arquivo, arquivo);
     plataforma::relatorio::Report modelo;
     modelo.loadFromFile(arquivo);
@@ -80,17 +80,13 @@ void TesteAbrirModelo::abreODesignerNoModelo() {
     QVERIFY(!janela.MemTable3().isOpen());
 }
 
-void TesteAbrirModelo::arquivoQueNaoEModelo() {
-    const QString arquivo = m_pasta.filePath(u"lista.rtm"_s);
-    QFile texto(arquivo);
-    QVERIFY(texto.open(QIODevice::WriteOnly));
-    texto.write("CODIGO;DESCRICAO\r\n");
-    texto.close();
+void TestAbrirModelo::arquivoQueNaoEModelo() {
+    const QString arquivo = m_pasta.gravar(u"lista.rtm"_s, "CODIGO;DESCRICAO\r\n");
     TFEtiquet janela;
     janela.show();
     QString titulo;
-    Roteiro roteiro;
-    roteiro.depois(u"recusa"_s, [&](QWidget* modal) {
+    ModalAnswer roteiro(ModalAnswer::Script{});
+    roteiro.then(u"recusa"_s, [&](QWidget* modal) {
         auto* caixa = qobject_cast<QMessageBox*>(modal);
         if (!caixa)
             return false;
@@ -99,11 +95,11 @@ void TesteAbrirModelo::arquivoQueNaoEModelo() {
         return true;
     });
     janela.AbrirModelo(arquivo);
-    QCOMPARE(roteiro.esgotado(), QString());
+    QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(titulo, u"Abrir modelo"_s);
     QVERIFY(!janela.ppDesigner1()->isVisible());
     QVERIFY(!janela.MemTable3().isOpen());
 }
 
-QTEST_MAIN(TesteAbrirModelo)
+QTEST_MAIN(TestAbrirModelo)
 #include "tst_abrir_modelo.moc"

@@ -5,14 +5,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
-class TesteAjuda : public QObject {
+class TestAjuda : public QObject {
     Q_OBJECT
 
 private slots:
     void paginaAoLadoDoPrograma();
 };
 
-void TesteAjuda::paginaAoLadoDoPrograma() {
+void TestAjuda::paginaAoLadoDoPrograma() {
     const QDir ajuda(QFileInfo(QStringLiteral(ETIQUETAS)).dir().filePath(QStringLiteral("ajuda")));
     QFile pagina(ajuda.filePath(QStringLiteral("index.html")));
     QVERIFY2(pagina.open(QIODevice::ReadOnly), qPrintable(pagina.fileName()));
@@ -42,5 +42,5 @@ void TesteAjuda::paginaAoLadoDoPrograma() {
         QVERIFY2(QFileInfo::exists(ajuda.filePath(destino)), qPrintable(destino));
 }
 
-QTEST_GUILESS_MAIN(TesteAjuda)
+QTEST_GUILESS_MAIN(TestAjuda)
 #include "tst_ajuda.moc"

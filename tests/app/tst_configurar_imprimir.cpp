@@ -7,8 +7,8 @@
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/ModalAnswer.h"
-#include "tests/apoio/Roteiro.h"
 
 #include <QDialog>
 #include <QFile>
@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -45,11 +44,11 @@ struct NoHub {
 
 } // namespace
 
-class TesteConfigurarImprimir : public QObject {
+class TestConfigurarImprimir : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     std::unique_ptr<TFEtiquet> m_janela;
 
     QToolButton* configurarEImprimir() const {
@@ -64,12 +63,7 @@ private:
         for (int i = 0; i < quantidades.size(); ++i)
             conteudo += QByteArray::number(i + 1) + ";Produto " + QByteArray::number(i + 1) +
                         ";Lab;789;10;0;0;0;" + QByteArray::number(quantidades[i]) + ";\r\n";
-        const QString caminho = m_pasta.filePath(QStringLiteral("lista.csv"));
-        QFile arquivo(caminho);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        QCOMPARE(arquivo.write(conteudo), conteudo.size());
-        arquivo.close();
-        lista::CarregarLista(produtos(), caminho);
+        lista::CarregarLista(produtos(), m_pasta.gravar(QStringLiteral("lista.csv"), conteudo));
         produtos().first();
     }
     void definirQuantidade(int linha, int quantidade) {
@@ -83,8 +77,8 @@ private:
     // Looks at the hub and the main window behind it, then closes the hub with its close box.
     NoHub abrirEFechar() {
         NoHub visto;
-        Roteiro roteiro;
-        roteiro.depois(QStringLiteral("the hub"), [&](QWidget* modal) {
+        ModalAnswer roteiro(ModalAnswer::Script{});
+        roteiro.then(QStringLiteral("the hub"), [&](QWidget* modal) {
             auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
             if (!hub)
                 return false;
@@ -99,15 +93,15 @@ private:
             return true;
         });
         QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-        if (!roteiro.terminou() || !roteiro.esgotado().isEmpty())
+        if (!roteiro.finished() || !roteiro.timedOut().isEmpty())
             qWarning("the hub did not open");
         return visto;
     }
     // Reads the guard's box, which ends the click.
     QList<Caixa> clicarComCaixa() {
         QList<Caixa> caixas;
-        Roteiro roteiro(10000);
-        roteiro.depois(QStringLiteral("the box"), [&](QWidget* modal) {
+        ModalAnswer roteiro(ModalAnswer::Script{10000});
+        roteiro.then(QStringLiteral("the box"), [&](QWidget* modal) {
             auto* caixa = qobject_cast<QMessageBox*>(modal);
             if (!caixa)
                 return false;
@@ -133,31 +127,31 @@ private slots:
     void sairComAlteracoesNoDesignerPergunta();
 };
 
-void TesteConfigurarImprimir::initTestCase() {
+void TestConfigurarImprimir::initTestCase() {
     // The designer's preferences go to the test's own configuration folder.
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
 }
 
-void TesteConfigurarImprimir::init() {
+void TestConfigurarImprimir::init() {
     m_janela = std::make_unique<TFEtiquet>();
     m_janela->show();
     QApplication::setActiveWindow(m_janela.get());
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-void TesteConfigurarImprimir::cleanup() {
+void TestConfigurarImprimir::cleanup() {
     m_janela.reset();
 }
 
-void TesteConfigurarImprimir::guardas_data() {
+void TestConfigurarImprimir::guardas_data() {
     QTest::addColumn<bool>("comLista");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("no-list") << false << "Nenhuma lista de produtos foi carregada.";
     QTest::newRow("all-zero") << true << "Defina as quantidades de etiquetas a serem impressas.";
 }
 
-void TesteConfigurarImprimir::guardas() {
+void TestConfigurarImprimir::guardas() {
     QFETCH(bool, comLista);
     QFETCH(QString, mensagem);
     if (comLista)
@@ -179,7 +173,7 @@ void TesteConfigurarImprimir::guardas() {
     }
 }
 
-void TesteConfigurarImprimir::fecharDescartaOLote() {
+void TestConfigurarImprimir::fecharDescartaOLote() {
     carregar({2, 0, 3});
     const NoHub visto = abrirEFechar();
     QCOMPARE(visto.linhasDoLote, 5);
@@ -197,7 +191,7 @@ void TesteConfigurarImprimir::fecharDescartaOLote() {
     }));
 }
 
-void TesteConfigurarImprimir::segundoCliqueRefazOLote() {
+void TestConfigurarImprimir::segundoCliqueRefazOLote() {
     carregar({1, 1, 1});
     QCOMPARE(abrirEFechar().linhasDoLote, 3);
     definirQuantidade(0, 0);
@@ -210,7 +204,7 @@ void TesteConfigurarImprimir::segundoCliqueRefazOLote() {
     QVERIFY(configurarEImprimir()->isEnabled());
 }
 
-void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
+void TestConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
     carregar({2, 0, 3});
     QCOMPARE(ppReport1Idioma(), Language::Default);
     QPointer<TFConfgImpressaoHelp> primeiro;
@@ -230,7 +224,7 @@ void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
             hubs << hub;
             linhas << lote().rowCount();
             if (botao)
-                Roteiro::clicar(hub->findChild<QWidget*>(QLatin1String(botao)));
+                ModalAnswer::clickLater(hub->findChild<QWidget*>(QLatin1String(botao)));
             else
                 hub->close();
             return true;
@@ -257,23 +251,23 @@ void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
             return true;
         };
     };
-    Roteiro roteiro;
-    roteiro.depois(QStringLiteral("hub 1"), naHub("btnRelatorioEtiquetas"))
-        .depois(QStringLiteral("designer 1"), noDesigner(true))
-        .depois(QStringLiteral("hub 2"), naHub("btnModelos"))
-        .depois(QStringLiteral("catalogue"),
-                [](QWidget* modal) {
-                    if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
-                        return false;
-                    QTest::keyClick(modal, Qt::Key_Escape);
-                    return true;
-                })
-        .depois(QStringLiteral("hub 3"), naHub("btnRelatorioEtiquetas"))
-        .depois(QStringLiteral("designer 2"), noDesigner(false))
-        .depois(QStringLiteral("hub 4"), naHub(nullptr));
+    ModalAnswer roteiro(ModalAnswer::Script{});
+    roteiro.then(QStringLiteral("hub 1"), naHub("btnRelatorioEtiquetas"))
+        .then(QStringLiteral("designer 1"), noDesigner(true))
+        .then(QStringLiteral("hub 2"), naHub("btnModelos"))
+        .then(QStringLiteral("catalogue"),
+              [](QWidget* modal) {
+                  if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
+                      return false;
+                  QTest::keyClick(modal, Qt::Key_Escape);
+                  return true;
+              })
+        .then(QStringLiteral("hub 3"), naHub("btnRelatorioEtiquetas"))
+        .then(QStringLiteral("designer 2"), noDesigner(false))
+        .then(QStringLiteral("hub 4"), naHub(nullptr));
     QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
-    QVERIFY(roteiro.terminou());
+    QCOMPARE(roteiro.timedOut(), QString());
+    QVERIFY(roteiro.finished());
 
     QCOMPARE(hubs.size(), 4);
     QVERIFY(
@@ -290,7 +284,7 @@ void TesteConfigurarImprimir::designerECatalogoVoltamAoMesmoHub() {
     QVERIFY(configurarEImprimir()->isEnabled());
 }
 
-void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
+void TestConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
     QTest::addColumn<Qt::Key>("resposta");
     QTest::addColumn<float>("alturaDepois");
     QTest::addColumn<bool>("abandonada");
@@ -301,7 +295,7 @@ void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela_data() {
     QTest::newRow("yes-from-the-designer") << Qt::Key_Return << 294.0f << false << true;
 }
 
-void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
+void TestConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
     QFETCH(Qt::Key, resposta);
     QFETCH(float, alturaDepois);
     QFETCH(bool, abandonada);
@@ -342,7 +336,7 @@ void TesteConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
 
 // Ending the program while the designer holds unsaved changes asks as closing the designer
 // does: "Cancelar" keeps everything open, "Não" drops the changes and ends.
-void TesteConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
+void TestConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
     carregar({1});
     QByteArray antes;
     QStringList perguntas;
@@ -357,49 +351,49 @@ void TesteConfigurarImprimir::sairComAlteracoesNoDesignerPergunta() {
             return true;
         };
     };
-    Roteiro roteiro;
+    ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
-        .depois(QStringLiteral("hub"),
-                [](QWidget* modal) {
-                    if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
-                        return false;
-                    Roteiro::clicar(
-                        modal->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
-        .depois(QStringLiteral("designer"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    antes = designer->report().toStream();
-                    designer->editor().setBandHeight(plataforma::relatorio::BandKind::Detail, 7);
-                    Roteiro::agendar([this] { m_janela->close(); });
-                    return true;
-                })
-        .depois(QStringLiteral("cancel"), responder(QMessageBox::Cancel))
-        .depois(QStringLiteral("designer again"),
-                [&](QWidget* modal) {
-                    if (!qobject_cast<ReportDesigner*>(modal))
-                        return false;
-                    principalAbertaAposCancelar = m_janela->isVisible();
-                    Roteiro::agendar([this] { m_janela->close(); });
-                    return true;
-                })
-        .depois(QStringLiteral("discard"), responder(QMessageBox::No))
-        .depois(QStringLiteral("hub closes"), [](QWidget* modal) {
+        .then(QStringLiteral("hub"),
+              [](QWidget* modal) {
+                  if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
+                      return false;
+                  ModalAnswer::clickLater(
+                      modal->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
+                  return true;
+              })
+        .then(QStringLiteral("designer"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  antes = designer->report().toStream();
+                  designer->editor().setBandHeight(plataforma::relatorio::BandKind::Detail, 7);
+                  ModalAnswer::later([this] { m_janela->close(); });
+                  return true;
+              })
+        .then(QStringLiteral("cancel"), responder(QMessageBox::Cancel))
+        .then(QStringLiteral("designer again"),
+              [&](QWidget* modal) {
+                  if (!qobject_cast<ReportDesigner*>(modal))
+                      return false;
+                  principalAbertaAposCancelar = m_janela->isVisible();
+                  ModalAnswer::later([this] { m_janela->close(); });
+                  return true;
+              })
+        .then(QStringLiteral("discard"), responder(QMessageBox::No))
+        .then(QStringLiteral("hub closes"), [](QWidget* modal) {
             if (!qobject_cast<TFConfgImpressaoHelp*>(modal))
                 return false;
             modal->close();
             return true;
         });
     QTest::mouseClick(configurarEImprimir(), Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
+    QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(perguntas, QStringList(2, QStringLiteral("msgSaveChanges")));
     QVERIFY(principalAbertaAposCancelar);
     QVERIFY(!m_janela->isVisible());
     QCOMPARE(m_janela->ppReport1().toStream(), antes);
 }
 
-QTEST_MAIN(TesteConfigurarImprimir)
+QTEST_MAIN(TestConfigurarImprimir)
 #include "tst_configurar_imprimir.moc"

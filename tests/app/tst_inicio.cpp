@@ -1,7 +1,8 @@
-#include <QProcess>
+#include "tests/apoio/Execucao.h"
+
 #include <QTest>
 
-class TesteInicio : public QObject {
+class TestInicio : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +12,7 @@ private slots:
     void inicioNormal();
 };
 
-void TesteInicio::palavraDeVerificacao_data() {
+void TestInicio::palavraDeVerificacao_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("upper-case") << QStringList{"SELPRODLISTA"};
     QTest::newRow("lower-case-blanks") << QStringList{"  selprodlista \t"};
@@ -21,16 +22,12 @@ void TesteInicio::palavraDeVerificacao_data() {
 
 // The window is built and nothing else happens: the program ends at once with
 // success.
-void TesteInicio::palavraDeVerificacao() {
+void TestInicio::palavraDeVerificacao() {
     QFETCH(QStringList, argumentos);
-    QProcess programa;
-    programa.start(QStringLiteral(ETIQUETAS), argumentos);
-    QVERIFY(programa.waitForFinished(30000));
-    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(programa.exitCode(), 0);
+    QCOMPARE(executarPrograma(QStringLiteral(ETIQUETAS), argumentos, {}, 30000).codigo, 0);
 }
 
-void TesteInicio::inicioNormal_data() {
+void TestInicio::inicioNormal_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("no-argument") << QStringList{};
     QTest::newRow("other-word") << QStringList{"SELPRODLISTAS"};
@@ -38,15 +35,12 @@ void TesteInicio::inicioNormal_data() {
 }
 
 // Any other start shows the window and runs until it is closed.
-void TesteInicio::inicioNormal() {
+void TestInicio::inicioNormal() {
     QFETCH(QStringList, argumentos);
-    QProcess programa;
-    programa.start(QStringLiteral(ETIQUETAS), argumentos);
-    QVERIFY(programa.waitForStarted());
-    QVERIFY(!programa.waitForFinished(2000));
-    programa.kill();
-    programa.waitForFinished();
+    ProgramaEmExecucao programa(QStringLiteral(ETIQUETAS), argumentos);
+    QVERIFY(programa.iniciou());
+    QVERIFY(!programa.terminouEm(2000));
 }
 
-QTEST_GUILESS_MAIN(TesteInicio)
+QTEST_GUILESS_MAIN(TestInicio)
 #include "tst_inicio.moc"

@@ -70,9 +70,9 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
     int modelosNaLista = 0;
     QString nomeOferecido;
     int paginasNaVisualizacao = 0;
-    Roteiro roteiro;
-    roteiro.depois(QStringLiteral("the hub"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
-        .depois(QStringLiteral("the designer on its starting layout"),
+    ModalAnswer roteiro(ModalAnswer::Script{});
+    roteiro.then(QStringLiteral("the hub"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
+        .then(QStringLiteral("the designer on its starting layout"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
                     if (!designer)
@@ -82,10 +82,10 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                     designer->setGeometry(0, 0, 1400, 900);
                     auto* painel = designer->findChild<QWidget*>(QStringLiteral("startPanel"));
                     painelNoInicio = painel->isVisible();
-                    Roteiro::clicar(painel->findChild<QWidget*>(QStringLiteral("btnStartReady")));
+                    ModalAnswer::clickLater(painel->findChild<QWidget*>(QStringLiteral("btnStartReady")));
                     return true;
                 })
-        .depois(QStringLiteral("the ready templates"),
+        .then(QStringLiteral("the ready templates"),
                 [&](QWidget* modal) {
                     auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
                     if (!prontos)
@@ -102,7 +102,7 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                         return true;
                     }
                     const QPoint ponto = lista->visualItemRect(gondola).center();
-                    Roteiro::agendar([lista, ponto] {
+                    ModalAnswer::later([lista, ponto] {
                         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
                         QTest::mouseClick(
                             lista->window()->findChild<QWidget*>(QStringLiteral("btnOpenReady")),
@@ -110,7 +110,7 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                     });
                     return true;
                 })
-        .depois(QStringLiteral("the designer on the template, to preview and export"),
+        .then(QStringLiteral("the designer on the template, to preview and export"),
                 [&](QWidget* modal) {
                     auto* designer = qobject_cast<ReportDesigner*>(modal);
                     if (!designer || designer->editor().controlNames().isEmpty())
@@ -133,10 +133,10 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                         designer->close();
                         return true;
                     }
-                    Roteiro::clicar(exportar);
+                    ModalAnswer::clickLater(exportar);
                     return true;
                 })
-        .depois(QStringLiteral("the export's save dialog"),
+        .then(QStringLiteral("the export's save dialog"),
                 [&](QWidget* modal) {
                     auto* dialogo = qobject_cast<QFileDialog*>(modal);
                     if (!dialogo)
@@ -147,12 +147,12 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
                     QTest::keyClick(nome, Qt::Key_Return);
                     return true;
                 })
-        .depois(QStringLiteral("the designer, to close it"), fechar<ReportDesigner>())
-        .depois(QStringLiteral("the hub, to close it"), fechar<TFConfgImpressaoHelp>());
+        .then(QStringLiteral("the designer, to close it"), fechar<ReportDesigner>())
+        .then(QStringLiteral("the hub, to close it"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(m_janela->findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
-    QVERIFY(roteiro.terminou());
+    QCOMPARE(roteiro.timedOut(), QString());
+    QVERIFY(roteiro.finished());
 
     QVERIFY(painelNoInicio);
     QVERIFY(!painelDepois);

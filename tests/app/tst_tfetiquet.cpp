@@ -4,6 +4,8 @@
 #include "plataforma/Application.h"
 #include "plataforma/DataGrid.h"
 #include "plataforma/SpinEdit.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -11,9 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -36,16 +36,17 @@ struct Caixa {
 class Operador {
 public:
     explicit Operador(QStringList arquivos = {}) : m_arquivos(std::move(arquivos)) {
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] { responder(); });
-        m_relogio.start(10);
+        m_resposta.then(QStringLiteral("every modal window"), [this](QWidget* modal) {
+            responder(modal);
+            return false;
+        });
     }
 
     int dialogos = 0;
     QList<Caixa> caixas;
 
 private:
-    void responder() {
-        QWidget* modal = QApplication::activeModalWidget();
+    void responder(QWidget* modal) {
         if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
             ++dialogos;
             auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -62,7 +63,7 @@ private:
     }
 
     QStringList m_arquivos;
-    QTimer m_relogio;
+    ModalAnswer m_resposta{ModalAnswer::Script{}};
 };
 
 // Counts the F3 presses that reach a control after the window has seen them.
@@ -91,11 +92,11 @@ void digitar(const QString& texto) {
 
 } // namespace
 
-class TesteTFEtiquet : public QObject {
+class TestTFEtiquet : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     std::unique_ptr<TFEtiquet> m_janela;
 
     template <typename Controle> Controle* controle(const char* nome) const {
@@ -108,18 +109,12 @@ private:
     QLineEdit* caixaBusca() const { return controle<QLineEdit>("Edit1"); }
     MemTable& tabela() const { return m_janela->MemTable2; }
 
-    QString gravar(const QString& nome, const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(nome);
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write %s", qPrintable(caminho));
-        return caminho;
-    }
     QString listaDeTres() {
-        return gravar(QStringLiteral("tres.csv"), "codigo;descricao\r\n"
-                                                  "1;Dipirona 500mg;Lab A;0789;10;0;0;0;1;\r\n"
-                                                  "2;Gaze;Lab B;789;5;0;0;0;2;\r\n"
-                                                  "3;Dipirona gotas;Lab A;7891;8;0;0;0;3;\r\n");
+        return m_pasta.gravar(QStringLiteral("tres.csv"),
+                              "codigo;descricao\r\n"
+                              "1;Dipirona 500mg;Lab A;0789;10;0;0;0;1;\r\n"
+                              "2;Gaze;Lab B;789;5;0;0;0;2;\r\n"
+                              "3;Dipirona gotas;Lab A;7891;8;0;0;0;3;\r\n");
     }
     // Loads as the button does, without its dialog; the grid catches up once
     // the events are processed, as it does before the operator's next key.
@@ -176,7 +171,7 @@ private slots:
     void aceleradores();
 };
 
-void TesteTFEtiquet::init() {
+void TestTFEtiquet::init() {
     m_janela = std::make_unique<TFEtiquet>();
     m_janela->show();
     QApplication::setActiveWindow(m_janela.get());
@@ -184,18 +179,18 @@ void TesteTFEtiquet::init() {
     caixaBusca()->setFocus();
 }
 
-void TesteTFEtiquet::cleanup() {
+void TestTFEtiquet::cleanup() {
     m_janela.reset();
 }
 
-void TesteTFEtiquet::titulo() {
+void TestTFEtiquet::titulo() {
     QCOMPARE(m_janela->windowTitle(),
              "Impressão de Etiquetas de Gôndola (Quorvia) - Versão: 1.0.0.1");
     QCOMPARE(m_janela->size(), QSize(811, 571));
     QCOMPARE(m_janela->minimumSize(), m_janela->maximumSize());
 }
 
-void TesteTFEtiquet::antesDaPrimeiraCarga() {
+void TestTFEtiquet::antesDaPrimeiraCarga() {
     QCOMPARE(grade()->model()->rowCount(), 0);
     QCOMPARE(grade()->model()->headerData(Descricao, Qt::Horizontal).toString(), "Descrição");
     grade()->setFocus();
@@ -206,7 +201,7 @@ void TesteTFEtiquet::antesDaPrimeiraCarga() {
     QCOMPARE(grade()->model()->rowCount(), 0);
 }
 
-void TesteTFEtiquet::f3Carrega_data() {
+void TestTFEtiquet::f3Carrega_data() {
     QTest::addColumn<bool>("naGrade");
     QTest::addColumn<Qt::KeyboardModifiers>("modificadores");
     const std::pair<const char*, Qt::KeyboardModifiers> teclas[] = {
@@ -221,7 +216,7 @@ void TesteTFEtiquet::f3Carrega_data() {
     }
 }
 
-void TesteTFEtiquet::f3Carrega() {
+void TestTFEtiquet::f3Carrega() {
     QFETCH(bool, naGrade);
     QFETCH(Qt::KeyboardModifiers, modificadores);
     if (naGrade) {
@@ -231,7 +226,7 @@ void TesteTFEtiquet::f3Carrega() {
     }
     QWidget* foco = QApplication::focusWidget();
     QCOMPARE(foco, naGrade ? static_cast<QWidget*>(grade()) : caixaBusca());
-    const QString arquivo = gravar(QStringLiteral("dois.csv"), "h\n10;Um\n20;Dois\n");
+    const QString arquivo = m_pasta.gravar(QStringLiteral("dois.csv"), "h\n10;Um\n20;Dois\n");
 
     EspiaoF3 espiao(foco);
     Operador operador({arquivo});
@@ -245,32 +240,32 @@ void TesteTFEtiquet::f3Carrega() {
     QVERIFY(operador.caixas.isEmpty());
 }
 
-void TesteTFEtiquet::ultimaLinhaLidaAVista() {
+void TestTFEtiquet::ultimaLinhaLidaAVista() {
     QByteArray conteudo = "h\n";
     for (int codigo = 1; codigo <= 200; ++codigo)
         conteudo += QByteArray::number(codigo) + ";Produto\n";
-    Operador operador({gravar(QStringLiteral("longa.csv"), conteudo)});
+    Operador operador({m_pasta.gravar(QStringLiteral("longa.csv"), conteudo)});
     teclar(Qt::Key_F3);
     QCOMPARE(tabela().currentRow(), 199);
     QTRY_COMPARE(grade()->currentIndex().row(), 199);
     QVERIFY(grade()->viewport()->rect().contains(grade()->visualRect(grade()->currentIndex())));
 }
 
-void TesteTFEtiquet::f3ComEditorAberto() {
+void TestTFEtiquet::f3ComEditorAberto() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(0, Qtde));
     digitar(QStringLiteral("7"));
     QVERIFY(grade()->isAncestorOf(QApplication::focusWidget()));
 
-    Operador operador({gravar(QStringLiteral("um.csv"), "h\n10;Um\n")});
+    Operador operador({m_pasta.gravar(QStringLiteral("um.csv"), "h\n10;Um\n")});
     teclar(Qt::Key_F3);
     QCOMPARE(operador.dialogos, 1);
     QCOMPARE(tabela().rowCount(), 1);
     QCOMPARE(quantidade(0), 1);
 }
 
-void TesteTFEtiquet::botaoCarregaEGuardaONome() {
+void TestTFEtiquet::botaoCarregaEGuardaONome() {
     const QString arquivo = listaDeTres();
     {
         Operador operador({arquivo});
@@ -280,8 +275,8 @@ void TesteTFEtiquet::botaoCarregaEGuardaONome() {
     QCOMPARE(tabela().rowCount(), 3);
 
     QString oferecido;
-    QTimer::singleShot(50, [&oferecido] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ModalAnswer aberto(nullptr, [&oferecido](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialogo);
         oferecido = dialogo->selectedFiles().value(0);
         dialogo->reject();
@@ -292,16 +287,13 @@ void TesteTFEtiquet::botaoCarregaEGuardaONome() {
 
 // A name typed in the file dialog brings up its list of suggestions; once the list is loaded
 // nothing of the dialog stays over the grid, and the arrow keys move the grid again.
-void TesteTFEtiquet::dialogoNaoDeixaSugestoes() {
+void TestTFEtiquet::dialogoNaoDeixaSugestoes() {
     const QString arquivo = listaDeTres();
-    gravar(QStringLiteral("tres-copia.csv"), "h\n1;Um\n");
+    m_pasta.gravar(QStringLiteral("tres-copia.csv"), "h\n1;Um\n");
     bool sugeriu = false;
-    QTimer relogio;
-    QObject::connect(&relogio, &QTimer::timeout, [&] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogo)
-            return;
-        relogio.stop();
+    ModalAnswer aberto(nullptr, [&](QWidget* modal) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialogo);
         auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         nome->clear();
         QTest::keyClicks(nome, arquivo.chopped(QStringLiteral("s.csv").size()));
@@ -318,7 +310,6 @@ void TesteTFEtiquet::dialogoNaoDeixaSugestoes() {
         if (dialogo->isVisible())
             static_cast<QDialog*>(dialogo)->accept();
     });
-    relogio.start(20);
     teclar(Qt::Key_F3);
     QVERIFY(sugeriu);
     QCOMPARE(tabela().rowCount(), 3);
@@ -336,7 +327,7 @@ void TesteTFEtiquet::dialogoNaoDeixaSugestoes() {
     QCOMPARE(tabela().currentRow(), 1);
 }
 
-void TesteTFEtiquet::dialogoCancelado() {
+void TestTFEtiquet::dialogoCancelado() {
     carregarTres();
     Operador operador;
     teclar(Qt::Key_F3);
@@ -344,7 +335,7 @@ void TesteTFEtiquet::dialogoCancelado() {
     QCOMPARE(tabela().rowCount(), 3);
 }
 
-void TesteTFEtiquet::arquivoQueNaoAbreMantemALista() {
+void TestTFEtiquet::arquivoQueNaoAbreMantemALista() {
     carregarTres();
     tabela().edit();
     tabela().setInteger(lista::CQTDE, 9);
@@ -364,13 +355,13 @@ void TesteTFEtiquet::arquivoQueNaoAbreMantemALista() {
     QCOMPARE(tabela().rowCount(), 3);
 }
 
-void TesteTFEtiquet::ctrlDeleteEngolido_data() {
+void TestTFEtiquet::ctrlDeleteEngolido_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modificadores");
     QTest::newRow("ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
     QTest::newRow("ctrl-shift") << (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-void TesteTFEtiquet::ctrlDeleteEngolido() {
+void TestTFEtiquet::ctrlDeleteEngolido() {
     QFETCH(Qt::KeyboardModifiers, modificadores);
     carregarTres();
     grade()->setFocus();
@@ -390,13 +381,13 @@ void TesteTFEtiquet::ctrlDeleteEngolido() {
     QVERIFY(operador.caixas.isEmpty());
 }
 
-void TesteTFEtiquet::inclusaoRecusada_data() {
+void TestTFEtiquet::inclusaoRecusada_data() {
     QTest::addColumn<Qt::Key>("tecla");
     QTest::newRow("insert") << Qt::Key_Insert;
     QTest::newRow("down-on-last-row") << Qt::Key_Down;
 }
 
-void TesteTFEtiquet::inclusaoRecusada() {
+void TestTFEtiquet::inclusaoRecusada() {
     QFETCH(Qt::Key, tecla);
     carregarTres();
     grade()->setFocus();
@@ -410,7 +401,7 @@ void TesteTFEtiquet::inclusaoRecusada() {
     QVERIFY(operador.caixas.isEmpty());
 }
 
-void TesteTFEtiquet::tabEntreCelulasEditaveis() {
+void TestTFEtiquet::tabEntreCelulasEditaveis() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(1, Codigo));
@@ -432,7 +423,7 @@ void TesteTFEtiquet::tabEntreCelulasEditaveis() {
     QCOMPARE(tabela().rowCount(), 3);
 }
 
-void TesteTFEtiquet::letraNaQuantidade() {
+void TestTFEtiquet::letraNaQuantidade() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(0, Qtde));
@@ -442,7 +433,7 @@ void TesteTFEtiquet::letraNaQuantidade() {
     QCOMPARE(quantidade(0), 1);
 }
 
-void TesteTFEtiquet::quantidadeDigitada() {
+void TestTFEtiquet::quantidadeDigitada() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(0, Qtde));
@@ -452,7 +443,7 @@ void TesteTFEtiquet::quantidadeDigitada() {
     QCOMPARE(tabela().currentRow(), 1);
 }
 
-void TesteTFEtiquet::quantidadeApagada() {
+void TestTFEtiquet::quantidadeApagada() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(1, Qtde));
@@ -467,7 +458,7 @@ void TesteTFEtiquet::quantidadeApagada() {
     QVERIFY(operador.caixas.isEmpty());
 }
 
-void TesteTFEtiquet::quantidadeInvalida() {
+void TestTFEtiquet::quantidadeInvalida() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(1, Qtde));
@@ -480,7 +471,7 @@ void TesteTFEtiquet::quantidadeInvalida() {
     QCOMPARE(quantidade(1), 2);
 }
 
-void TesteTFEtiquet::quantidadeSubstituida_data() {
+void TestTFEtiquet::quantidadeSubstituida_data() {
     QTest::addColumn<QString>("entrada");
     QTest::newRow("tab-after-editing-the-description") << "tab-depois-de-editar";
     QTest::newRow("tab") << "tab";
@@ -489,7 +480,7 @@ void TesteTFEtiquet::quantidadeSubstituida_data() {
 }
 
 // However the operator enters the quantity cell, the number typed replaces the old one.
-void TesteTFEtiquet::quantidadeSubstituida() {
+void TestTFEtiquet::quantidadeSubstituida() {
     QFETCH(QString, entrada);
     carregarTres();
     grade()->setFocus();
@@ -518,7 +509,7 @@ void TesteTFEtiquet::quantidadeSubstituida() {
         QCOMPARE(descricao(0), "DIPIRONA 500MG X");
 }
 
-void TesteTFEtiquet::quantidadeInvalidaFicaNaLinha_data() {
+void TestTFEtiquet::quantidadeInvalidaFicaNaLinha_data() {
     QTest::addColumn<Qt::Key>("saida");
     QTest::newRow("down") << Qt::Key_Down;
     QTest::newRow("up") << Qt::Key_Up;
@@ -526,7 +517,7 @@ void TesteTFEtiquet::quantidadeInvalidaFicaNaLinha_data() {
 }
 
 // The refused text stays in the cell's editor, on its row, to be corrected there.
-void TesteTFEtiquet::quantidadeInvalidaFicaNaLinha() {
+void TestTFEtiquet::quantidadeInvalidaFicaNaLinha() {
     QFETCH(Qt::Key, saida);
     carregarTres();
     grade()->setFocus();
@@ -550,7 +541,7 @@ void TesteTFEtiquet::quantidadeInvalidaFicaNaLinha() {
     QCOMPARE(operador.caixas.size(), 1);
 }
 
-void TesteTFEtiquet::descricaoMinuscula() {
+void TestTFEtiquet::descricaoMinuscula() {
     carregarTres();
     grade()->setFocus();
     grade()->setCurrentIndex(grade()->model()->index(0, Descricao));
@@ -561,7 +552,7 @@ void TesteTFEtiquet::descricaoMinuscula() {
     QTRY_COMPARE(descricao(0), "gaze esteril");
 }
 
-void TesteTFEtiquet::mensagensDeGuarda_data() {
+void TestTFEtiquet::mensagensDeGuarda_data() {
     QTest::addColumn<QString>("acao");
     QTest::addColumn<QString>("mensagem");
     QTest::newRow("search") << "busca"
@@ -570,7 +561,7 @@ void TesteTFEtiquet::mensagensDeGuarda_data() {
                                    << "Nenhuma lista de produtos foi carregada.";
 }
 
-void TesteTFEtiquet::mensagensDeGuarda() {
+void TestTFEtiquet::mensagensDeGuarda() {
     QFETCH(QString, acao);
     QFETCH(QString, mensagem);
     Operador operador;
@@ -589,13 +580,13 @@ void TesteTFEtiquet::mensagensDeGuarda() {
 
 // After a load the window says what came in, keeps the total of labels up to date, and marks
 // the values that did not read where they are.
-void TesteTFEtiquet::resumoDaCarga() {
+void TestTFEtiquet::resumoDaCarga() {
     QCOMPARE(controle<QLabel>("lblResumo")->text(), QString());
     const QString arquivo =
-        gravar(QStringLiteral("ilegiveis.csv"), "codigo;descricao\r\n"
-                                                "1;Dipirona;Lab A;0789;10;0;0;0;1;\r\n"
-                                                "2;Gaze;Lab B;789;5.o;0;0;0;dois;\r\n"
-                                                "3;Soro;Lab C;7891;8;0;0;0;3;\r\n");
+        m_pasta.gravar(QStringLiteral("ilegiveis.csv"), "codigo;descricao\r\n"
+                                                        "1;Dipirona;Lab A;0789;10;0;0;0;1;\r\n"
+                                                        "2;Gaze;Lab B;789;5.o;0;0;0;dois;\r\n"
+                                                        "3;Soro;Lab C;7891;8;0;0;0;3;\r\n");
     Operador operador({arquivo});
     controle<QToolButton>("bRestaurarLista")->click();
     QCOMPARE(operador.dialogos, 1);
@@ -624,7 +615,7 @@ void TesteTFEtiquet::resumoDaCarga() {
                  "ilegiveis.csv: 3 produtos, 12 etiquetas, 2 valores ilegíveis (em destaque).");
 }
 
-void TesteTFEtiquet::busca_data() {
+void TestTFEtiquet::busca_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("linha");
     QTest::addColumn<bool>("gradeComFoco");
@@ -635,7 +626,7 @@ void TesteTFEtiquet::busca_data() {
     QTest::newRow("blank") << "  " << 0 << false << QString();
 }
 
-void TesteTFEtiquet::busca() {
+void TestTFEtiquet::busca() {
     QFETCH(QString, texto);
     QFETCH(int, linha);
     QFETCH(bool, gradeComFoco);
@@ -659,7 +650,7 @@ void TesteTFEtiquet::busca() {
     QTRY_COMPARE(quantidade(linha), 5);
 }
 
-void TesteTFEtiquet::navegacao() {
+void TestTFEtiquet::navegacao() {
     auto* anterior = controle<QToolButton>("sbAnterior");
     auto* proximo = controle<QToolButton>("sbProximo");
     Operador operador;
@@ -680,7 +671,7 @@ void TesteTFEtiquet::navegacao() {
     QVERIFY(operador.caixas.isEmpty());
 }
 
-void TesteTFEtiquet::alterarLinear_data() {
+void TestTFEtiquet::alterarLinear_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<qint32>("esperada");
     QTest::newRow("number") << "5" << 5;
@@ -688,7 +679,7 @@ void TesteTFEtiquet::alterarLinear_data() {
     QTest::newRow("cleared") << "" << 0;
 }
 
-void TesteTFEtiquet::alterarLinear() {
+void TestTFEtiquet::alterarLinear() {
     QFETCH(QString, texto);
     QFETCH(qint32, esperada);
     carregarTres();
@@ -706,7 +697,7 @@ void TesteTFEtiquet::alterarLinear() {
     QVERIFY(!tabela().controlsDisabled());
 }
 
-void TesteTFEtiquet::ordemDeTabulacao() {
+void TestTFEtiquet::ordemDeTabulacao() {
     auto* linear = controle<plataforma::SpinEdit>("AltLinear");
     linear->setFocus();
     teclar(Qt::Key_Tab);
@@ -717,7 +708,7 @@ void TesteTFEtiquet::ordemDeTabulacao() {
     QCOMPARE(QApplication::focusWidget(), grade());
 }
 
-void TesteTFEtiquet::aceleradores() {
+void TestTFEtiquet::aceleradores() {
     carregarTres();
     teclar(Qt::Key_L, Qt::AltModifier);
     QVERIFY(controle<plataforma::SpinEdit>("AltLinear")->isAncestorOf(QApplication::focusWidget()));
@@ -731,7 +722,7 @@ void TesteTFEtiquet::aceleradores() {
 
 int main(int argc, char** argv) {
     plataforma::Application app(argc, argv);
-    TesteTFEtiquet teste;
+    TestTFEtiquet teste;
     return QTest::qExec(&teste, argc, argv);
 }
 

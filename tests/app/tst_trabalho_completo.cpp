@@ -12,14 +12,15 @@
 #include "plataforma/relatorio/designer/DesignerSettings.h"
 #include "plataforma/relatorio/designer/widgets/DesignSurface.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
-#include "tests/apoio/Roteiro.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -60,17 +61,9 @@ void escolherNoMenuArquivo(ReportDesigner* designer, const char* acao) {
     QTest::mouseClick(barra, Qt::LeftButton, {},
                       barra->actionGeometry(arquivo->menuAction()).center());
     QAction* item = designer->findChild<QAction*>(QLatin1String(acao));
-    Roteiro::agendar([arquivo, item] {
+    ModalAnswer::later([arquivo, item] {
         QTest::mouseClick(arquivo, Qt::LeftButton, {}, arquivo->actionGeometry(item).center());
     });
-}
-
-QString textoDoPdf(const QString& caminho) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, "-"});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 MmBox caixaDoControle(Report& relatorio, const QString& nome) {
@@ -86,7 +79,7 @@ void clicarNaCelula(plataforma::DataGrid* grade, int linha, const char* campo) {
         if (grade->gridModel()->fieldOf(coluna) != indice)
             continue;
         const QPoint ponto = grade->visualRect(grade->model()->index(linha, coluna)).center();
-        Roteiro::agendar(
+        ModalAnswer::later(
             [grade, ponto] { QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto); });
         return;
     }
@@ -95,7 +88,7 @@ void clicarNaCelula(plataforma::DataGrid* grade, int linha, const char* campo) {
 
 } // namespace
 
-class TesteTrabalhoCompleto : public QObject {
+class TestTrabalhoCompleto : public QObject {
     Q_OBJECT
 
 private:
@@ -117,7 +110,7 @@ private slots:
     void trabalhoCompleto();
 };
 
-void TesteTrabalhoCompleto::initTestCase() {
+void TestTrabalhoCompleto::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(plataforma::relatorio::DesignerSettings::filePath());
     QVERIFY(m_pasta.isValid());
@@ -127,19 +120,19 @@ void TesteTrabalhoCompleto::initTestCase() {
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-void TesteTrabalhoCompleto::trabalhoCompleto() {
-    const QString lista = qEnvironmentVariable("ETIQUETAS_FONTE") + "/exemplos/produtos.csv";
+void TestTrabalhoCompleto::trabalhoCompleto() {
+    const QString lista = listaDeExemplo();
     const QString modelo = m_pasta.filePath(QStringLiteral("gondola.rtm"));
     const QString pdf = m_pasta.filePath(QStringLiteral("etiquetas.pdf"));
     auto* grade = controle<plataforma::DataGrid>("GridSelecao");
 
     // 1. The list, through F3 and the open dialog.
     {
-        Roteiro roteiro(20000);
-        roteiro.depois(QStringLiteral("the list's file dialog"),
-                       [&](QWidget* modal) { return escolherArquivo(modal, lista); });
+        ModalAnswer roteiro(ModalAnswer::Script{20000});
+        roteiro.then(QStringLiteral("the list's file dialog"),
+                     [&](QWidget* modal) { return escolherArquivo(modal, lista); });
         teclar(controle<QLineEdit>("Edit1"), Qt::Key_F3);
-        QCOMPARE(roteiro.esgotado(), QString());
+        QCOMPARE(roteiro.timedOut(), QString());
     }
     MemTable& produtos = m_janela->MemTable2;
     QCOMPARE(produtos.rowCount(), 43);
@@ -164,106 +157,104 @@ void TesteTrabalhoCompleto::trabalhoCompleto() {
     int linhasNoFim = 0;
     bool alteradoAoFechar = true;
     QString arquivoNoDesigner;
-    Roteiro roteiro;
+    ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
-        .depois(QStringLiteral("the hub, for the catalogue"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    linhasNoHub = m_janela->MemTable3().rowCount();
-                    Roteiro::clicar(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
-                    return true;
-                })
-        .depois(QStringLiteral("the catalogue, to save template 9"),
-                [&](QWidget* modal) {
-                    auto* catalogo = qobject_cast<modelos::TFConfigImpressaoModelo*>(modal);
-                    if (!catalogo)
-                        return false;
-                    auto* a4 =
-                        catalogo->findChild<plataforma::DataGrid*>(QStringLiteral("DBGrid1"));
-                    const MemTable& modelos = *a4->table();
-                    for (int linha = 0; linha < modelos.rowCount(); ++linha)
-                        if (modelos.displayText(linha, modelos.fieldIndex(u"id")) == "9")
-                            clicarNaCelula(a4, linha, "salvar");
-                    return true;
-                })
-        .depois(QStringLiteral("the catalogue's save dialog"),
-                [&](QWidget* modal) { return escolherArquivo(modal, modelo); })
-        .depois(QStringLiteral("the catalogue, to close it"),
-                [&](QWidget* modal) {
-                    if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
-                        return false;
-                    teclar(modal, Qt::Key_Escape);
-                    return true;
-                })
-        .depois(QStringLiteral("the hub, for the designer"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    Roteiro::clicar(
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
-                    return true;
-                })
-        .depois(QStringLiteral("the designer, to open the template"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    Roteiro::agendar([designer] {
-                        QTest::keyClick(designer->focusWidget() ? designer->focusWidget()
-                                                                : designer,
-                                        Qt::Key_O, Qt::ControlModifier);
-                    });
-                    return true;
-                })
-        .depois(QStringLiteral("the designer's open dialog"),
-                [&](QWidget* modal) { return escolherArquivo(modal, modelo); })
-        .depois(QStringLiteral("the designer, to move the price and export"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    arquivoNoDesigner = designer->report().templateFileName();
-                    auto* superficie =
-                        designer->findChild<DesignSurface*>(QStringLiteral("designSurface"));
-                    precoAntes = caixaDoControle(designer->report(), Preco);
-                    const QPoint de = superficie->sheet().control(Preco)->rect.center().toPoint();
-                    const QPoint para = de + QPoint(-30, 12);
-                    QTest::mousePress(superficie, Qt::LeftButton, {}, de);
-                    QTest::mouseMove(superficie, (de + para) / 2);
-                    QTest::mouseMove(superficie, para);
-                    QTest::mouseRelease(superficie, Qt::LeftButton, {}, para);
-                    precoMovido = caixaDoControle(designer->report(), Preco);
+        .then(QStringLiteral("the hub, for the catalogue"),
+              [&](QWidget* modal) {
+                  auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
+                  if (!hub)
+                      return false;
+                  linhasNoHub = m_janela->MemTable3().rowCount();
+                  ModalAnswer::clickLater(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
+                  return true;
+              })
+        .then(QStringLiteral("the catalogue, to save template 9"),
+              [&](QWidget* modal) {
+                  auto* catalogo = qobject_cast<modelos::TFConfigImpressaoModelo*>(modal);
+                  if (!catalogo)
+                      return false;
+                  auto* a4 = catalogo->findChild<plataforma::DataGrid*>(QStringLiteral("DBGrid1"));
+                  const MemTable& modelos = *a4->table();
+                  for (int linha = 0; linha < modelos.rowCount(); ++linha)
+                      if (modelos.displayText(linha, modelos.fieldIndex(u"id")) == "9")
+                          clicarNaCelula(a4, linha, "salvar");
+                  return true;
+              })
+        .then(QStringLiteral("the catalogue's save dialog"),
+              [&](QWidget* modal) { return escolherArquivo(modal, modelo); })
+        .then(QStringLiteral("the catalogue, to close it"),
+              [&](QWidget* modal) {
+                  if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
+                      return false;
+                  teclar(modal, Qt::Key_Escape);
+                  return true;
+              })
+        .then(QStringLiteral("the hub, for the designer"),
+              [&](QWidget* modal) {
+                  auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
+                  if (!hub)
+                      return false;
+                  ModalAnswer::clickLater(
+                      hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas")));
+                  return true;
+              })
+        .then(QStringLiteral("the designer, to open the template"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  ModalAnswer::later([designer] {
+                      QTest::keyClick(designer->focusWidget() ? designer->focusWidget() : designer,
+                                      Qt::Key_O, Qt::ControlModifier);
+                  });
+                  return true;
+              })
+        .then(QStringLiteral("the designer's open dialog"),
+              [&](QWidget* modal) { return escolherArquivo(modal, modelo); })
+        .then(QStringLiteral("the designer, to move the price and export"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  arquivoNoDesigner = designer->report().templateFileName();
+                  auto* superficie =
+                      designer->findChild<DesignSurface*>(QStringLiteral("designSurface"));
+                  precoAntes = caixaDoControle(designer->report(), Preco);
+                  const QPoint de = superficie->sheet().control(Preco)->rect.center().toPoint();
+                  const QPoint para = de + QPoint(-30, 12);
+                  QTest::mousePress(superficie, Qt::LeftButton, {}, de);
+                  QTest::mouseMove(superficie, (de + para) / 2);
+                  QTest::mouseMove(superficie, para);
+                  QTest::mouseRelease(superficie, Qt::LeftButton, {}, para);
+                  precoMovido = caixaDoControle(designer->report(), Preco);
 
-                    QTabBar* abas = designer->pageControl()->tabBar();
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
-                    // On a small screen the preview's tool bar keeps the export in its
-                    // overflow: the File menu has it too.
-                    escolherNoMenuArquivo(designer, "actExportPdf");
-                    return true;
-                })
-        .depois(QStringLiteral("the export's save dialog"),
-                [&](QWidget* modal) { return escolherArquivo(modal, pdf); })
-        .depois(QStringLiteral("the designer, to save"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    escolherNoMenuArquivo(designer, "actSave");
-                    return true;
-                })
-        .depois(QStringLiteral("the designer, to close it"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    alteradoAoFechar = designer->editor().isModified();
-                    designer->close();
-                    return true;
-                })
-        .depois(QStringLiteral("the hub, to close it"), [&](QWidget* modal) {
+                  QTabBar* abas = designer->pageControl()->tabBar();
+                  QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+                  // On a small screen the preview's tool bar keeps the export in its
+                  // overflow: the File menu has it too.
+                  escolherNoMenuArquivo(designer, "actExportPdf");
+                  return true;
+              })
+        .then(QStringLiteral("the export's save dialog"),
+              [&](QWidget* modal) { return escolherArquivo(modal, pdf); })
+        .then(QStringLiteral("the designer, to save"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  escolherNoMenuArquivo(designer, "actSave");
+                  return true;
+              })
+        .then(QStringLiteral("the designer, to close it"),
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  alteradoAoFechar = designer->editor().isModified();
+                  designer->close();
+                  return true;
+              })
+        .then(QStringLiteral("the hub, to close it"), [&](QWidget* modal) {
             auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
             if (!hub)
                 return false;
@@ -272,8 +263,8 @@ void TesteTrabalhoCompleto::trabalhoCompleto() {
             return true;
         });
     QTest::mouseClick(controle<QToolButton>("SpeedButton1"), Qt::LeftButton);
-    QCOMPARE(roteiro.esgotado(), QString());
-    QVERIFY(roteiro.terminou());
+    QCOMPARE(roteiro.timedOut(), QString());
+    QVERIFY(roteiro.finished());
 
     QCOMPARE(linhasNoHub, 45);
     QCOMPARE(linhasNoFim, 45);
@@ -307,5 +298,5 @@ void TesteTrabalhoCompleto::trabalhoCompleto() {
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 
-QTEST_MAIN(TesteTrabalhoCompleto)
+QTEST_MAIN(TestTrabalhoCompleto)
 #include "tst_trabalho_completo.moc"

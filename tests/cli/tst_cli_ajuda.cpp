@@ -9,10 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Execucao cli(const QStringList& argumentos) {
-    return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
-}
-
 // Every command with every one of its options, as a user would look for them.
 const QStringList Comandos = {u"lista"_s, u"lote"_s, u"imprimir"_s, u"modelo"_s};
 const QHash<QString, QStringList> Opcoes = {
@@ -33,7 +29,7 @@ void verificarCodigosDeSaida(const QString& ajuda) {
 
 } // namespace
 
-class TesteCliAjuda : public QObject {
+class TestCliAjuda : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,8 +41,8 @@ private slots:
     void recusas();
 };
 
-void TesteCliAjuda::ajudaGeral() {
-    const Execucao e = cli({u"--help"_s});
+void TestCliAjuda::ajudaGeral() {
+    const Execucao e = executarCli({u"--help"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.erro, QString());
     QVERIFY(e.saida.startsWith(u"Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"_s));
@@ -62,7 +58,7 @@ void TesteCliAjuda::ajudaGeral() {
         QVERIFY2(linha.size() <= 80 || linha.startsWith(u"Uso:"_s), qPrintable(linha));
 }
 
-void TesteCliAjuda::ajudaDoComando_data() {
+void TestCliAjuda::ajudaDoComando_data() {
     QTest::addColumn<QStringList>("argumentos");
     for (const QString& comando : Comandos)
         QTest::newRow(qPrintable(comando)) << QStringList{comando, u"--help"_s};
@@ -70,10 +66,10 @@ void TesteCliAjuda::ajudaDoComando_data() {
         << QStringList{u"imprimir"_s, u"lista.csv"_s, u"--modelo"_s, u"1"_s, u"--help"_s};
 }
 
-void TesteCliAjuda::ajudaDoComando() {
+void TestCliAjuda::ajudaDoComando() {
     QFETCH(QStringList, argumentos);
     const QString comando = argumentos.first();
-    const Execucao e = cli(argumentos);
+    const Execucao e = executarCli(argumentos);
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.erro, QString());
     QVERIFY2(e.saida.startsWith(u"Uso: etiquetas-cli %1 "_s.arg(comando)), qPrintable(e.saida));
@@ -87,8 +83,8 @@ void TesteCliAjuda::ajudaDoComando() {
     verificarCodigosDeSaida(e.saida);
 }
 
-void TesteCliAjuda::versao() {
-    const Execucao e = cli({u"--version"_s});
+void TestCliAjuda::versao() {
+    const Execucao e = executarCli({u"--version"_s});
     QCOMPARE(e.codigo, 0);
     QCOMPARE(e.saida, u"etiquetas-cli " ETIQUETAS_VERSAO "\n"_s);
     QCOMPARE(e.erro, QString());
@@ -96,7 +92,7 @@ void TesteCliAjuda::versao() {
 
 // Whatever is refused is named on standard error after the program's name, and the usage
 // follows; nothing goes to standard output.
-void TesteCliAjuda::recusas_data() {
+void TestCliAjuda::recusas_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("opcao-geral") << QStringList{u"--verbose"_s}
@@ -115,15 +111,15 @@ void TesteCliAjuda::recusas_data() {
         << QStringList{u"lote"_s, u"--version"_s} << u"Opção desconhecida: --version"_s;
 }
 
-void TesteCliAjuda::recusas() {
+void TestCliAjuda::recusas() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
-    const Execucao e = cli(argumentos);
+    const Execucao e = executarCli(argumentos);
     QCOMPARE(e.codigo, 2);
     QCOMPARE(e.saida, QString());
     QVERIFY2(e.erro.startsWith(u"etiquetas-cli: "_s + motivo + u"\nUso: etiquetas-cli COMANDO "_s),
              qPrintable(e.erro));
 }
 
-QTEST_GUILESS_MAIN(TesteCliAjuda)
+QTEST_GUILESS_MAIN(TestCliAjuda)
 #include "tst_cli_ajuda.moc"

@@ -2,10 +2,9 @@
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
 #include "tests/apoio/Execucao.h"
-#include "tests/apoio/GravarArquivo.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
@@ -14,15 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Execucao executar(const QStringList& argumentos) {
-    return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
-}
-
-const QByteArray Cabecalho = "CODIGO;DESCRICAO;FABRICANTE;COD_BARRAS;PRECO;PRECO_DESCONTO;"
-                             "PRECO_PROMOCAO;DESCONTO;QTDE;VALIDADE_PROMOCAO\r\n";
-
 // The third product's bar code is too short for EAN-13.
-const QByteArray ListaPequena = Cabecalho +
+const QByteArray ListaPequena = CabecalhoDaLista +
                                 "1001;Dipirona;Lab \xC1gua;7891000315507;12.50;0;11.90;0;2;"
                                 "31/12/2025\r\n"
                                 "1002;Paracetamol;Lab B;7896234000120;8.75;0;0;0;0;\r\n"
@@ -30,7 +22,7 @@ const QByteArray ListaPequena = Cabecalho +
 
 // Labels that come out as they should.
 const QByteArray ListaBoa =
-    Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;11.90;0;2;31/12/2025\r\n";
+    CabecalhoDaLista + "1001;Dipirona;Lab;7891000315507;12.50;0;11.90;0;2;31/12/2025\r\n";
 
 // A4 in millimetres whose column header band leaves no room on the page.
 QByteArray modeloComCabecalhoAlto() {
@@ -52,21 +44,18 @@ QByteArray modeloComCabecalhoAlto() {
 
 } // namespace
 
-class TesteCliImpressao : public QObject {
+class TestCliImpressao : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
 
-    QString gravar(const QString& nome, const QByteArray& conteudo) {
-        return gravarArquivo(m_pasta.filePath(nome), conteudo);
-    }
-    QString lista() { return gravar(u"lista.csv"_s, ListaPequena); }
+    QString lista() { return m_pasta.gravar(u"lista.csv"_s, ListaPequena); }
     QString saida(const QString& nome) { return m_pasta.filePath(nome); }
 
 private slots:
     void loteMostraUmaLinhaPorEtiqueta() {
-        const Execucao e = executar({u"lote"_s, lista(), u"--hoje"_s, u"31/12/2025"_s});
+        const Execucao e = executarCli({u"lote"_s, lista(), u"--hoje"_s, u"31/12/2025"_s});
         QCOMPARE(e.erro, QString());
         QCOMPARE(e.codigo, 0);
         QCOMPARE(
@@ -81,7 +70,7 @@ private slots:
     }
 
     void lotePromocaoVencida() {
-        const Execucao e = executar({u"lote"_s, lista(), u"--hoje"_s, u"01/01/2026"_s});
+        const Execucao e = executarCli({u"lote"_s, lista(), u"--hoje"_s, u"01/01/2026"_s});
         QCOMPARE(e.codigo, 0);
         QVERIFY(e.saida.contains(u"\t11,90\t31/12/2025\t0,00 %\t0,00\tLAB ÁGUA\t12,50\n"_s));
     }
@@ -95,11 +84,11 @@ private slots:
         QFETCH(QString, modelo);
         if (modelo == u"arquivo"_s) {
             modelo = saida(u"gondola.rtm"_s);
-            QCOMPARE(executar({u"modelo"_s, u"9"_s, modelo}).codigo, 0);
+            QCOMPARE(executarCli({u"modelo"_s, u"9"_s, modelo}).codigo, 0);
         }
         const QString pdf = saida(u"gondola.pdf"_s);
-        const Execucao e = executar({u"imprimir"_s, lista(), u"--modelo"_s, modelo, u"--pdf"_s, pdf,
-                                     u"--hoje"_s, u"15/06/2025"_s});
+        const Execucao e = executarCli({u"imprimir"_s, lista(), u"--modelo"_s, modelo, u"--pdf"_s,
+                                        pdf, u"--hoje"_s, u"15/06/2025"_s});
         // The labels are printed all the same; the third, down the first column, has a bar
         // code that cannot print.
         QCOMPARE(e.codigo, 3);
@@ -111,8 +100,9 @@ private slots:
 
     void semProblemasSaiComZero() {
         const QString pdf = saida(u"boa.pdf"_s);
-        const Execucao e = executar({u"imprimir"_s, gravar(u"boa.csv"_s, ListaBoa), u"--modelo"_s,
-                                     u"9"_s, u"--pdf"_s, pdf, u"--hoje"_s, u"15/06/2025"_s});
+        const Execucao e =
+            executarCli({u"imprimir"_s, m_pasta.gravar(u"boa.csv"_s, ListaBoa), u"--modelo"_s,
+                         u"9"_s, u"--pdf"_s, pdf, u"--hoje"_s, u"15/06/2025"_s});
         QCOMPARE(e.erro, QString());
         QCOMPARE(e.codigo, 0);
         QCOMPARE(e.saida, u"Etiquetas: 2. Páginas: 1.\n"_s);
@@ -123,14 +113,14 @@ private slots:
     void pdfNumaFifo() {
         const QString fifo = saida(u"fifo.pdf"_s);
         QCOMPARE(mkfifo(QFile::encodeName(fifo), 0600), 0);
-        QProcess leitor;
-        leitor.start(u"cat"_s, {fifo});
-        QVERIFY(leitor.waitForStarted());
-        const Execucao e = executar({u"imprimir"_s, gravar(u"boa.csv"_s, ListaBoa), u"--modelo"_s,
-                                     u"9"_s, u"--pdf"_s, fifo, u"--hoje"_s, u"15/06/2025"_s});
-        QVERIFY(leitor.waitForFinished());
+        ProgramaEmExecucao leitor(u"cat"_s, {fifo});
+        QVERIFY(leitor.iniciou());
+        const Execucao e =
+            executarCli({u"imprimir"_s, m_pasta.gravar(u"boa.csv"_s, ListaBoa), u"--modelo"_s,
+                         u"9"_s, u"--pdf"_s, fifo, u"--hoje"_s, u"15/06/2025"_s});
+        QVERIFY(leitor.terminouEm(30000));
         QCOMPARE(e.codigo, 0);
-        const QByteArray pdf = leitor.readAllStandardOutput();
+        const QByteArray pdf = leitor.resultado().bytes;
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         QVERIFY(std::filesystem::is_fifo(fifo.toStdString()));
@@ -145,12 +135,13 @@ private slots:
         QFETCH(bool, autoajuste);
         const QString pdf = saida(u"alto.pdf"_s);
         QFile::remove(pdf);
-        QStringList argumentos{u"imprimir"_s, lista(),
-                               u"--modelo"_s, gravar(u"alto.rtm"_s, modeloComCabecalhoAlto()),
-                               u"--pdf"_s,    pdf};
+        QStringList argumentos{
+            u"imprimir"_s, lista(),
+            u"--modelo"_s, m_pasta.gravar(u"alto.rtm"_s, modeloComCabecalhoAlto()),
+            u"--pdf"_s,    pdf};
         if (autoajuste)
             argumentos << u"--autoajuste"_s;
-        const Execucao e = executar(argumentos);
+        const Execucao e = executarCli(argumentos);
         QCOMPARE(e.codigo, autoajuste ? 0 : 1);
         QCOMPARE(QFile::exists(pdf), autoajuste);
         const QString alerta =
@@ -204,16 +195,18 @@ private slots:
         QFETCH(QString, mensagem);
         argumentos.replaceInStrings(u"LISTA"_s, lista());
         argumentos.replaceInStrings(
-            u"DEMAIS"_s, gravar(u"demais.csv"_s, Cabecalho + "1;A;B;789;1;0;0;0;99999999;\r\n"));
+            u"DEMAIS"_s,
+            m_pasta.gravar(u"demais.csv"_s, CabecalhoDaLista + "1;A;B;789;1;0;0;0;99999999;\r\n"));
         argumentos.replaceInStrings(
-            u"ZERADA"_s, gravar(u"zerada.csv"_s, Cabecalho + "1;A;B;789;1;0;0;0;0;\r\n"));
+            u"ZERADA"_s,
+            m_pasta.gravar(u"zerada.csv"_s, CabecalhoDaLista + "1;A;B;789;1;0;0;0;0;\r\n"));
         argumentos.replaceInStrings(u"x.pdf"_s, saida(u"x.pdf"_s));
         // A template no one made: a hole of 16 MB and a byte, written in no time.
-        const QString grande = gravar(u"grande.rtm"_s, "TPF0");
+        const QString grande = m_pasta.gravar(u"grande.rtm"_s, "TPF0");
         QVERIFY(QFile::resize(grande, (16 << 20) + 1));
         argumentos.replaceInStrings(u"GRANDE"_s, grande);
         mensagem.replace(u"GRANDE"_s, grande);
-        const Execucao e = executar(argumentos);
+        const Execucao e = executarCli(argumentos);
         QCOMPARE(e.codigo, 1);
         QCOMPARE(e.saida, QString());
         QVERIFY(!e.erro.isEmpty());
@@ -257,7 +250,7 @@ private slots:
         QFETCH(QStringList, argumentos);
         QFETCH(QString, motivo);
         argumentos.replaceInStrings(u"LISTA"_s, lista());
-        const Execucao e = executar(argumentos);
+        const Execucao e = executarCli(argumentos);
         QCOMPARE(e.codigo, 2);
         QCOMPARE(e.saida, QString());
         const QString mensagem = motivo.isEmpty() ? QString() : u"etiquetas-cli: "_s + motivo;
@@ -267,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteCliImpressao)
+QTEST_GUILESS_MAIN(TestCliImpressao)
 #include "tst_cli_impressao.moc"

@@ -2,7 +2,7 @@
 // PDF as they were printed.
 #include "impressao/ModeloNoRelatorio.h"
 #include "tests/apoio/Execucao.h"
-#include "tests/apoio/GravarArquivo.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/PalavrasDoPdf.h"
 #include "tests/apoio/PosicoesNaFolha.h"
 
@@ -35,16 +35,12 @@ class TestCliInicio : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
-
-    QString gravar(const QString& nome, const QByteArray& conteudo) {
-        return gravarArquivo(m_pasta.filePath(nome), conteudo);
-    }
+    PastaTemporaria m_pasta;
 
 private slots:
     void comecaNaQuintaPosicao() {
         const QString lista =
-            gravar(u"vinte-e-cinco.csv"_s,
+            m_pasta.gravar(u"vinte-e-cinco.csv"_s,
                    Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;11.90;0;25;31/12/2025\r\n");
         const QString pdf = m_pasta.filePath(u"sobra.pdf"_s);
         const Execucao e = executar({u"imprimir"_s, lista, u"--modelo"_s, u"9"_s, u"--inicio"_s,
@@ -71,7 +67,7 @@ private slots:
 
     // A problem names the label's place on the sheet, the empty places before it counted.
     void problemaNaPosicaoDaFolha() {
-        const QString lista = gravar(
+        const QString lista = m_pasta.gravar(
             u"pequena.csv"_s, Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;0;0;2;\r\n"
                                           "1003;Ibuprofeno;Lab C;123;23.40;0;0;0;1;\r\n");
         const Execucao e =
@@ -93,7 +89,7 @@ private slots:
     void posicaoInvalida() {
         QFETCH(QString, inicio);
         const QString lista =
-            gravar(u"uma.csv"_s, Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;0;0;1;\r\n");
+            m_pasta.gravar(u"uma.csv"_s, Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;0;0;1;\r\n");
         const QString pdf = m_pasta.filePath(u"invalida.pdf"_s);
         const Execucao e = executar(
             {u"imprimir"_s, lista, u"--modelo"_s, u"9"_s, u"--inicio"_s, inicio, u"--pdf"_s, pdf});

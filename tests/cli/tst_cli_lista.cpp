@@ -1,28 +1,10 @@
-#include <QProcess>
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
+
 #include <QTest>
 
-class TesteCliLista : public QObject {
+class TestCliLista : public QObject {
     Q_OBJECT
-
-private:
-    struct Resultado {
-        int codigo;
-        QByteArray saida;
-        QByteArray erros;
-    };
-
-    static Resultado executar(const QStringList& argumentos) {
-        QProcess processo;
-        processo.start(QStringLiteral(ETIQUETAS_CLI), argumentos);
-        if (!processo.waitForFinished(60000))
-            qFatal("etiquetas-cli did not finish");
-        return {processo.exitCode(), processo.readAllStandardOutput(),
-                processo.readAllStandardError()};
-    }
-
-    static QString exemplo() {
-        return qEnvironmentVariable("ETIQUETAS_FONTE") + QStringLiteral("/exemplos/produtos.csv");
-    }
 
 private slots:
     void listaDeExemplo();
@@ -31,13 +13,13 @@ private slots:
     void usoErrado();
 };
 
-void TesteCliLista::listaDeExemplo() {
-    const Resultado resultado = executar({QStringLiteral("lista"), exemplo()});
+void TestCliLista::listaDeExemplo() {
+    const Execucao resultado = executarCli({QStringLiteral("lista"), ::listaDeExemplo()});
     QCOMPARE(resultado.codigo, 0);
-    QVERIFY(resultado.erros.isEmpty());
-    QVERIFY(!resultado.saida.contains('\r'));
+    QVERIFY(resultado.erro.isEmpty());
+    QVERIFY(!resultado.saida.contains(u'\r'));
 
-    const QStringList linhas = QString::fromUtf8(resultado.saida).split(u'\n');
+    const QStringList linhas = resultado.saida.split(u'\n');
     QCOMPARE(linhas.size(), 1 + 43 + 1);
     QCOMPARE(linhas.last(), QString());
     QCOMPARE(linhas[0], "Código\tCód. Barras\tDescrição\tQtde\tPreço\tDesconto\tPreço com Desc.\t"
@@ -53,16 +35,16 @@ void TesteCliLista::listaDeExemplo() {
         QCOMPARE(linha.count(u'\t'), 9);
 }
 
-void TesteCliLista::arquivoQueNaoAbre() {
-    const Resultado resultado =
-        executar({QStringLiteral("lista"), QStringLiteral("/nao/existe.csv")});
+void TestCliLista::arquivoQueNaoAbre() {
+    const Execucao resultado =
+        executarCli({QStringLiteral("lista"), QStringLiteral("/nao/existe.csv")});
     QCOMPARE(resultado.codigo, 1);
     QVERIFY(resultado.saida.isEmpty());
-    QCOMPARE(resultado.erros,
+    QCOMPARE(resultado.erro,
              "etiquetas-cli: /nao/existe.csv: I/O error 104 (No such file or directory)\n");
 }
 
-void TesteCliLista::usoErrado_data() {
+void TestCliLista::usoErrado_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::newRow("no-command") << QStringList{};
     QTest::newRow("unknown-command") << QStringList{"listas", "a.csv"};
@@ -70,14 +52,14 @@ void TesteCliLista::usoErrado_data() {
     QTest::newRow("two-files") << QStringList{"lista", "a.csv", "b.csv"};
 }
 
-void TesteCliLista::usoErrado() {
+void TestCliLista::usoErrado() {
     QFETCH(QStringList, argumentos);
-    const Resultado resultado = executar(argumentos);
+    const Execucao resultado = executarCli(argumentos);
     QCOMPARE(resultado.codigo, 2);
     QVERIFY(resultado.saida.isEmpty());
-    QVERIFY(resultado.erros.contains("Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"));
-    QVERIFY(resultado.erros.contains("  lista ARQUIVO "));
+    QVERIFY(resultado.erro.contains("Uso: etiquetas-cli COMANDO [ARGUMENTOS]\n"));
+    QVERIFY(resultado.erro.contains("  lista ARQUIVO "));
 }
 
-QTEST_GUILESS_MAIN(TesteCliLista)
+QTEST_GUILESS_MAIN(TestCliLista)
 #include "tst_cli_lista.moc"

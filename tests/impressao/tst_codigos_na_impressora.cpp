@@ -3,8 +3,10 @@
 // resolutions their print heads come in: each job's bytes are captured, their graphics turned
 // back into the printer's dots and every label scanned. And every template through a PDF made
 // for a printer's resolution, rasterised in black and white as that printer prints it.
+#include "../apoio/Arquivos.h"
 #include "../apoio/CodigosNasEtiquetas.h"
 #include "../apoio/CupsPrivado.h"
+#include "../apoio/Execucao.h"
 #include "../apoio/GraficosDaImpressora.h"
 #include "impressao/GerarEtiquetas.h"
 #include "impressao/ModeloNoRelatorio.h"
@@ -26,10 +28,6 @@ using namespace plataforma::relatorio;
 namespace {
 
 const QString Hoje = u"15/06/2025"_s;
-
-QString listaDeExemplo() {
-    return qEnvironmentVariable("ETIQUETAS_FONTE") + u"/exemplos/produtos.csv"_s;
-}
 
 enum class Linguagem { Zpl, Epl2 };
 
@@ -102,13 +100,13 @@ bool conferir(const QStringList& lidos, const QStringList& esperados) {
 // The labels went out: without problems (0), or with problems the check reports (3), such as a
 // text that does not fit or a symbol that whole dots make wider than its box. Whether every bar
 // code prints is what reading them back says.
-bool etiquetasSairam(const CupsPrivado::Execucao& impressao) {
+bool etiquetasSairam(const Execucao& impressao) {
     return impressao.codigo == 0 || impressao.codigo == 3;
 }
 
 } // namespace
 
-class TesteCodigosNaImpressora : public QObject {
+class TestCodigosNaImpressora : public QObject {
     Q_OBJECT
 
 private:
@@ -119,13 +117,12 @@ private:
     QByteArray trabalhoEnviado(const Fila& fila, const QString& captura) {
         const QDeadlineTimer prazo(120000);
         while (!prazo.hasExpired()) {
-            if (m_cups.executar(u"lpstat"_s, {u"-o"_s, fila.nome}).saida.trimmed().isEmpty() &&
+            if (executarPrograma(u"lpstat"_s, {u"-o"_s, fila.nome}).saida.trimmed().isEmpty() &&
                 QFile::exists(captura))
                 break;
             QThread::msleep(200);
         }
-        QFile arquivo(captura);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+        return lerArquivo(captura);
     }
 
 private slots:
@@ -169,10 +166,9 @@ private slots:
         const Fila& impressora = Filas[fila];
         const QString captura = m_cups.caminho(impressora.nome + u".job"_s);
         QFile::remove(captura);
-        const CupsPrivado::Execucao impressao =
-            m_cups.executar(QStringLiteral(ETIQUETAS_CLI),
-                            {u"imprimir"_s, listaDeExemplo(), u"--modelo"_s, QString::number(id),
-                             u"--impressora"_s, impressora.nome, u"--hoje"_s, Hoje});
+        const Execucao impressao =
+            executarCli({u"imprimir"_s, listaDeExemplo(), u"--modelo"_s, QString::number(id),
+                         u"--impressora"_s, impressora.nome, u"--hoje"_s, Hoje});
         QVERIFY2(etiquetasSairam(impressao), qPrintable(impressao.erro));
         const QByteArray trabalho = trabalhoEnviado(impressora, captura);
         QVERIFY2(!trabalho.isEmpty(), qPrintable(m_cups.log()));
@@ -202,8 +198,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(int, dpi);
         const QString pdf = m_pasta.filePath(u"modelo-%1-%2.pdf"_s.arg(id).arg(dpi));
-        const CupsPrivado::Execucao impressao = m_cups.executar(
-            QStringLiteral(ETIQUETAS_CLI),
+        const Execucao impressao = executarCli(
             {u"imprimir"_s, listaDeExemplo(), u"--modelo"_s, QString::number(id), u"--pdf"_s, pdf,
              u"--resolucao"_s, QString::number(dpi), u"--hoje"_s, Hoje});
         QVERIFY2(etiquetasSairam(impressao), qPrintable(impressao.erro));
@@ -215,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteCodigosNaImpressora)
+QTEST_MAIN(TestCodigosNaImpressora)
 #include "tst_codigos_na_impressora.moc"

@@ -1,11 +1,11 @@
 #include "impressao/TFConfgImpressaoHelp.h"
 #include "modelos/TFConfigImpressaoModelo.h"
 #include "plataforma/Exception.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/ModalAnswer.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,7 +47,7 @@ public slots:
 
 Q_DECLARE_METATYPE(QList<Parada>)
 
-class TesteConfigImpressao : public QObject {
+class TestConfigImpressao : public QObject {
     Q_OBJECT
 
 private:
@@ -91,7 +91,7 @@ private slots:
     void erroNoBotaoMostraACaixa();
 };
 
-void TesteConfigImpressao::init() {
+void TestConfigImpressao::init() {
     m_designerAberto = 0;
     m_designerSobre = nullptr;
     m_noDesigner = {};
@@ -105,11 +105,11 @@ void TesteConfigImpressao::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_hub.get()));
 }
 
-void TesteConfigImpressao::cleanup() {
+void TestConfigImpressao::cleanup() {
     m_hub.reset();
 }
 
-void TesteConfigImpressao::disposicao() {
+void TestConfigImpressao::disposicao() {
     QCOMPARE(m_hub->windowTitle(), "Configurar e imprimir");
     QCOMPARE(m_hub->size(), QSize(483, 140));
     QCOMPARE(m_hub->minimumSize(), m_hub->maximumSize());
@@ -132,7 +132,7 @@ void TesteConfigImpressao::disposicao() {
     QCOMPARE(controle(QStringLiteral("Panel2"))->geometry(), QRect(0, 112, 483, 28));
 }
 
-void TesteConfigImpressao::botoes_data() {
+void TestConfigImpressao::botoes_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("esquerda");
@@ -144,7 +144,7 @@ void TesteConfigImpressao::botoes_data() {
                            << "Dúvidas" << 316;
 }
 
-void TesteConfigImpressao::botoes() {
+void TestConfigImpressao::botoes() {
     QFETCH(QString, nome);
     QFETCH(QString, texto);
     QFETCH(int, esquerda);
@@ -160,7 +160,7 @@ void TesteConfigImpressao::botoes() {
     QVERIFY(botao->shortcut().isEmpty());
 }
 
-void TesteConfigImpressao::dicas_data() {
+void TestConfigImpressao::dicas_data() {
     QTest::addColumn<QList<Parada>>("caminho");
     QTest::addColumn<QString>("esperada");
     const Parada relatorio{QStringLiteral("btnRelatorioEtiquetas")};
@@ -195,7 +195,7 @@ void TesteConfigImpressao::dicas_data() {
     QTest::newRow("leaving-the-window") << QList{modelos, Parada{{}, {600, 70}}} << DicaModelos;
 }
 
-void TesteConfigImpressao::dicas() {
+void TestConfigImpressao::dicas() {
     QFETCH(QList<Parada>, caminho);
     QFETCH(QString, esperada);
     for (const Parada& parada : caminho)
@@ -207,20 +207,19 @@ void TesteConfigImpressao::dicas() {
     QVERIFY(m_hub->rect().contains(QRect(linha->mapTo(m_hub.get(), QPoint()), linha->size())));
 }
 
-void TesteConfigImpressao::teclasNaoFecham_data() {
+void TestConfigImpressao::teclasNaoFecham_data() {
     QTest::addColumn<Qt::Key>("tecla");
     QTest::newRow("escape") << Qt::Key_Escape;
     QTest::newRow("return") << Qt::Key_Return;
     QTest::newRow("enter") << Qt::Key_Enter;
 }
 
-void TesteConfigImpressao::teclasNaoFecham() {
+void TestConfigImpressao::teclasNaoFecham() {
     QFETCH(Qt::Key, tecla);
     m_hub.reset();
     QStringList ativas;
     // Each key goes to the hub as the operator presses it; only then does the close box end it.
-    QTimer::singleShot(50, [&] {
-        QWidget* hub = QApplication::activeModalWidget();
+    ModalAnswer teclas(nullptr, [&](QWidget* hub) {
         for (int vez = 0; vez < 3; ++vez)
             QTest::keyClick(hub, tecla);
         ativas << (QApplication::activeModalWidget() == hub ? QStringLiteral("open")
@@ -232,11 +231,11 @@ void TesteConfigImpressao::teclasNaoFecham() {
     QCOMPARE(fechada, int(QDialog::Rejected));
 }
 
-void TesteConfigImpressao::fecharCancela() {
+void TestConfigImpressao::fecharCancela() {
     m_hub.reset();
     QPointer<TFConfgImpressaoHelp> aberto;
-    QTimer::singleShot(50, [&] {
-        aberto = qobject_cast<TFConfgImpressaoHelp*>(QApplication::activeModalWidget());
+    ModalAnswer fechar(nullptr, [&](QWidget* modal) {
+        aberto = qobject_cast<TFConfgImpressaoHelp*>(modal);
         QVERIFY(aberto);
         QVERIFY(aberto->isModal());
         aberto->close();
@@ -247,7 +246,7 @@ void TesteConfigImpressao::fecharCancela() {
     QVERIFY(aberto.isNull());
 }
 
-void TesteConfigImpressao::imprimirEtiquetasMostraODesigner() {
+void TestConfigImpressao::imprimirEtiquetasMostraODesigner() {
     QTest::mouseClick(controle(QStringLiteral("btnRelatorioEtiquetas")), Qt::LeftButton);
     QCOMPARE(m_designerAberto, 1);
     QCOMPARE(m_designerSobre, m_hub.get());
@@ -256,7 +255,7 @@ void TesteConfigImpressao::imprimirEtiquetasMostraODesigner() {
     QVERIFY(m_hub->isVisible());
 }
 
-void TesteConfigImpressao::modelosAbreOCatalogo() {
+void TestConfigImpressao::modelosAbreOCatalogo() {
     for (int vez = 1; vez <= 2; ++vez) {
         QString titulo;
         ModalAnswer catalogo(
@@ -272,7 +271,7 @@ void TesteConfigImpressao::modelosAbreOCatalogo() {
     }
 }
 
-void TesteConfigImpressao::catalogoCentradoNoHub_data() {
+void TestConfigImpressao::catalogoCentradoNoHub_data() {
     QTest::addColumn<QPoint>("posicao");
     QTest::newRow("top-left") << QPoint(0, 0);
     QTest::newRow("lower-right") << QPoint(300, 420);
@@ -281,7 +280,7 @@ void TesteConfigImpressao::catalogoCentradoNoHub_data() {
 
 // Wherever the operator has put the hub, the catalogue opens over its middle, even with
 // another window active when the button is pressed.
-void TesteConfigImpressao::catalogoCentradoNoHub() {
+void TestConfigImpressao::catalogoCentradoNoHub() {
     QFETCH(QPoint, posicao);
     m_hub->move(posicao);
     QWidget outra;
@@ -301,14 +300,12 @@ void TesteConfigImpressao::catalogoCentradoNoHub() {
                             .arg(m_hub->geometry().center().y())));
 }
 
-void TesteConfigImpressao::duvidasAbreAPaginaDeAjuda() {
+void TestConfigImpressao::duvidasAbreAPaginaDeAjuda() {
     // In a build folder the page lies beside the executable.
     const QDir ajuda(QCoreApplication::applicationDirPath() + "/ajuda");
     QVERIFY(ajuda.mkpath(QStringLiteral(".")));
     const auto limpar = qScopeGuard([ajuda] { QDir(ajuda).removeRecursively(); });
-    QFile pagina(ajuda.filePath(QStringLiteral("index.html")));
-    QVERIFY(pagina.open(QIODevice::WriteOnly));
-    pagina.close();
+    QVERIFY(escreverArquivo(ajuda.filePath(QStringLiteral("index.html")), {}));
     Navegador navegador;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
     QTest::mouseClick(controle(QStringLiteral("btnVideo")), Qt::LeftButton);
@@ -320,7 +317,7 @@ void TesteConfigImpressao::duvidasAbreAPaginaDeAjuda() {
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TesteConfigImpressao::erroNoBotaoMostraACaixa() {
+void TestConfigImpressao::erroNoBotaoMostraACaixa() {
     m_noDesigner = [] {
         throw plataforma::Exception(QStringLiteral("Arquivo travado"));
     };
@@ -342,5 +339,5 @@ void TesteConfigImpressao::erroNoBotaoMostraACaixa() {
     QCOMPARE(dica(), DicaVideo);
 }
 
-QTEST_MAIN(TesteConfigImpressao)
+QTEST_MAIN(TestConfigImpressao)
 #include "tst_config_impressao.moc"

@@ -64,7 +64,7 @@ public:
 
 } // namespace
 
-class TesteGerarEtiquetas : public QObject {
+class TestGerarEtiquetas : public QObject {
     Q_OBJECT
 
 private:
@@ -308,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteGerarEtiquetas)
+QTEST_GUILESS_MAIN(TestGerarEtiquetas)
 #include "tst_gerar_etiquetas.moc"

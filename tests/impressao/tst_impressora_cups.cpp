@@ -1,6 +1,8 @@
 // Labels printed through a print spooler: a queue of a private scheduler whose backend keeps
 // each job's bytes, so the test reads exactly what a printer would have received.
+#include "../apoio/Arquivos.h"
 #include "../apoio/CupsPrivado.h"
+#include "../apoio/Execucao.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/CupsQueue.h"
 
@@ -16,11 +18,9 @@ namespace {
 
 const QString Fila = u"etiquetas-teste"_s;
 
-const QByteArray Lista = "CODIGO;DESCRICAO;FABRICANTE;COD_BARRAS;PRECO;PRECO_DESCONTO;"
-                         "PRECO_PROMOCAO;DESCONTO;QTDE;VALIDADE_PROMOCAO\r\n"
-                         "1;Dipirona;Lab;7891000315507;12.50;0;0;0;10;\r\n"
-                         "2;Paracetamol;Lab;7896234000120;8.75;0;0;0;10;\r\n"
-                         "3;Ibuprofeno;Lab;7893456000785;23.40;0;0;0;10;\r\n";
+const QByteArray Lista = CabecalhoDaLista + "1;Dipirona;Lab;7891000315507;12.50;0;0;0;10;\r\n"
+                                            "2;Paracetamol;Lab;7896234000120;8.75;0;0;0;10;\r\n"
+                                            "3;Ibuprofeno;Lab;7893456000785;23.40;0;0;0;10;\r\n";
 
 // A printer that takes the job's bytes and then breaks down.
 const QByteArray BackendQueFalha = "#!/bin/sh\n"
@@ -42,7 +42,7 @@ QString esperarArquivo(const QString& caminho, int segundos) {
 
 } // namespace
 
-class TesteImpressoraCups : public QObject {
+class TestImpressoraCups : public QObject {
     Q_OBJECT
 
 private:
@@ -51,8 +51,7 @@ private:
 
     QString escreverLista() {
         const QString arquivo = m_cups.caminho(u"lista.csv"_s);
-        QFile csv(arquivo);
-        if (!csv.open(QIODevice::WriteOnly) || csv.write(Lista) != Lista.size())
+        if (!escreverArquivo(arquivo, Lista))
             qFatal("a lista não pôde ser escrita");
         return arquivo;
     }
@@ -105,12 +104,11 @@ private slots:
             {u"remover"_s, {u"lpadmin"_s, u"-x"_s, Fila}}};
         if (comandos.contains(preparo)) {
             const QStringList comando = comandos.value(preparo);
-            const CupsPrivado::Execucao e = m_cups.executar(comando[0], comando.mid(1));
+            const Execucao e = executarPrograma(comando[0], comando.mid(1));
             QVERIFY2(e.codigo == 0, qPrintable(e.erro));
         }
 
-        const CupsPrivado::Execucao impressao = m_cups.executar(
-            QStringLiteral(ETIQUETAS_CLI),
+        const Execucao impressao = executarCli(
             {u"imprimir"_s, escreverLista(), u"--modelo"_s, u"9"_s, u"--impressora"_s, Fila});
         QVERIFY2(impressao.codigo == codigo, qPrintable(impressao.erro));
         QVERIFY2(QRegularExpression(saida).match(impressao.saida).hasMatch(),
@@ -118,7 +116,7 @@ private slots:
         QVERIFY2(QRegularExpression(erro).match(impressao.erro).hasMatch(),
                  qPrintable(impressao.erro));
         // The scheduler knows the job the command named, and none when it failed.
-        const QString jobs = m_cups.executar(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}).saida;
+        const QString jobs = executarPrograma(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}).saida;
         const QRegularExpressionMatch id =
             QRegularExpression(u"Trabalho (\\d+)"_s).match(impressao.saida);
         QCOMPARE(jobs.contains(u"%1-%2 "_s.arg(Fila, id.captured(1))), codigo == 0);
@@ -130,12 +128,9 @@ private slots:
     void entregaRecusada() {
         QVERIFY2(m_cups.criarFila(Fila, u"captura:"_s + m_cups.caminho(u"recusado.pdf"_s)),
                  qPrintable(m_cups.erro()));
-        QCOMPARE(m_cups.executar(u"cupsreject"_s, {Fila}).codigo, 0);
+        QCOMPARE(executarPrograma(u"cupsreject"_s, {Fila}).codigo, 0);
         const QString pdf = m_cups.caminho(u"recusado.pdf"_s);
-        QFile arquivo(pdf);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        QVERIFY(arquivo.write("%PDF-1.4\n%%EOF\n") > 0);
-        arquivo.close();
+        QVERIFY(escreverArquivo(pdf, "%PDF-1.4\n%%EOF\n"));
         try {
             plataforma::relatorio::submitPdf(Fila, pdf, u"Etiquetas"_s, 1, QSizeF(210, 297));
             QFAIL("a fila recusa trabalhos, mas a entrega não falhou");
@@ -170,9 +165,8 @@ private slots:
         QVERIFY2(m_cups.criarFila(Fila, u"captura:"_s + trabalho), qPrintable(m_cups.erro()));
 
         const QString arquivo = escreverLista();
-        const CupsPrivado::Execucao impressao =
-            m_cups.executar(QStringLiteral(ETIQUETAS_CLI), {u"imprimir"_s, arquivo, u"--modelo"_s,
-                                                            modelo, u"--impressora"_s, Fila});
+        const Execucao impressao =
+            executarCli({u"imprimir"_s, arquivo, u"--modelo"_s, modelo, u"--impressora"_s, Fila});
         QVERIFY2(impressao.codigo == 0, qPrintable(impressao.erro));
         QVERIFY2(
             QRegularExpression(
@@ -185,7 +179,7 @@ private slots:
         const QString pdf = esperarArquivo(trabalho, 60);
         QVERIFY2(!pdf.isEmpty(),
                  qPrintable(u"o trabalho não chegou ao backend:\n"_s + m_cups.log()));
-        const QString info = m_cups.executar(u"pdfinfo"_s, {pdf}).saida;
+        const QString info = executarPrograma(u"pdfinfo"_s, {pdf}).saida;
         QVERIFY2(info.contains(QRegularExpression(u"^Pages:\\s+%1$"_s.arg(paginas),
                                                   QRegularExpression::MultilineOption)),
                  qPrintable(info));
@@ -196,14 +190,15 @@ private slots:
         // The spooled PDF carries the labels: the first page's bar codes scan (zbarimg names
         // each code once per image).
         const QString png = m_cups.caminho(u"primeira-pagina"_s);
-        m_cups.executar(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, u"-singlefile"_s,
-                                        u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, png});
-        QStringList lidos = m_cups.executar(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png + u".png"_s})
-                                .saida.split(u'\n', Qt::SkipEmptyParts);
+        executarPrograma(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, u"-singlefile"_s,
+                                         u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, png});
+        QStringList lidos =
+            executarPrograma(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png + u".png"_s})
+                .saida.split(u'\n', Qt::SkipEmptyParts);
         lidos.sort();
         QCOMPARE(lidos, codigosDaPrimeiraPagina);
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImpressoraCups)
+QTEST_GUILESS_MAIN(TestImpressoraCups)
 #include "tst_impressora_cups.moc"

@@ -2,6 +2,7 @@
 // the PDF's text, and its bar codes scanned from rasters at office (300 dpi) and thermal
 // printer (203 dpi) resolution.
 #include "../apoio/CodigosNasEtiquetas.h"
+#include "../apoio/Execucao.h"
 #include "impressao/GerarEtiquetas.h"
 #include "impressao/ModeloNoRelatorio.h"
 #include "impressao/ObjetosRelatorio.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QImage>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,7 +96,7 @@ QString semEspacos(QString texto) {
 
 } // namespace
 
-class TesteModelosImpressos : public QObject {
+class TestModelosImpressos : public QObject {
     Q_OBJECT
 
 private:
@@ -159,7 +159,7 @@ private slots:
         const Impresso impresso = imprimir(objetos, id);
         QVERIFY(impresso.resumo.pages >= 1);
 
-        const QString texto = semEspacos(executar(u"pdftotext"_s, {impresso.pdf, u"-"_s}));
+        const QString texto = semEspacos(textoDoPdf(impresso.pdf, {}));
         for (const Produto& p : produtos())
             QVERIFY2(texto.contains(p.descricao), qPrintable(p.descricao));
         for (const Control& controle : impresso.controles) {
@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteModelosImpressos)
+QTEST_MAIN(TestModelosImpressos)
 #include "tst_modelos_impressos.moc"

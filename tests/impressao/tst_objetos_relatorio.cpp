@@ -7,15 +7,15 @@
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/format/Writer.h"
+#include "tests/apoio/Execucao.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace plataforma::relatorio;
 
-class TesteObjetosRelatorio : public QObject {
+class TestObjetosRelatorio : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,10 +73,9 @@ private slots:
         QCOMPARE(resumo.pages, 1);
         QCOMPARE(pedidos, 1);
         QVERIFY(resumo.problems.empty());
-        QProcess texto;
-        texto.start(u"pdftotext"_s, {pdf, u"-"_s});
-        QVERIFY(texto.waitForFinished());
-        QCOMPARE(QString::fromUtf8(texto.readAllStandardOutput()).trimmed(), QString());
+        const Execucao texto = executarPrograma(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY(texto.codigo >= 0);
+        QCOMPARE(texto.saida.trimmed(), QString());
     }
 
     // Templates bind the handler they name: the A4 ones name it, the thermal ones do not.
@@ -114,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteObjetosRelatorio)
+QTEST_MAIN(TestObjetosRelatorio)
 #include "tst_objetos_relatorio.moc"

@@ -7,10 +7,10 @@
 #include "lista/TabelaProdutos.h"
 #include "plataforma/relatorio/Document.h"
 #include "plataforma/relatorio/PdfOutput.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,7 +98,7 @@ Control controle(Report& relatorio, const QString& nome) {
 
 } // namespace
 
-class TesteProblemasModelos : public QObject {
+class TestProblemasModelos : public QObject {
     Q_OBJECT
 
 private:
@@ -222,10 +222,10 @@ private slots:
         const QTemporaryDir pasta;
         const QString pdf = pasta.filePath(u"etiqueta.pdf"_s);
         writePdf(relatorio, pdf);
-        QProcess pdftoppm;
-        pdftoppm.start(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-mono"_s, u"-singlefile"_s, pdf,
-                                       pasta.filePath(u"pagina"_s)});
-        QVERIFY(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0);
+        QCOMPARE(executarPrograma(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-mono"_s, u"-singlefile"_s,
+                                                  pdf, pasta.filePath(u"pagina"_s)})
+                     .codigo,
+                 0);
         const QImage pagina(pasta.filePath(u"pagina.pbm"_s));
         QVERIFY(!pagina.isNull());
 
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteProblemasModelos)
+QTEST_MAIN(TestProblemasModelos)
 #include "tst_problemas_modelos.moc"

@@ -62,7 +62,7 @@ int alturaDoCabecalho(Report& relatorio) {
 
 } // namespace
 
-class TesteVerificacaoAltura : public QObject {
+class TestVerificacaoAltura : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,7 +207,7 @@ private slots:
         QMessageBox::StandardButtons botoes;
         QMessageBox::StandardButton padrao = QMessageBox::NoButton;
         QWidget* dono = nullptr;
-        const ModalAnswer resposta_(
+        ModalAnswer resposta_(
             [&](QWidget* modal) {
                 auto* caixa = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(caixa);
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TesteVerificacaoAltura)
+QTEST_MAIN(TestVerificacaoAltura)
 #include "tst_verificacao_altura.moc"

@@ -4,7 +4,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
-class TesteMaiusculas : public QObject {
+class TestMaiusculas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void cadaCodigoWindows1252();
 };
 
-void TesteMaiusculas::textos_data() {
+void TestMaiusculas::textos_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("esperado");
     QTest::newRow("ascii") << "Dipirona 500mg cx,10"
@@ -39,7 +39,7 @@ void TesteMaiusculas::textos_data() {
                            << "";
 }
 
-void TesteMaiusculas::textos() {
+void TestMaiusculas::textos() {
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
     QCOMPARE(lista::Maiusculas(texto), esperado);
@@ -48,7 +48,7 @@ void TesteMaiusculas::textos() {
 // Each code of the list's character set, with the capital an operator expects:
 // the letter's single-character capital when Windows-1252 can store it, and
 // otherwise the character itself.
-void TesteMaiusculas::cadaCodigoWindows1252_data() {
+void TestMaiusculas::cadaCodigoWindows1252_data() {
     QTest::addColumn<QString>("caractere");
     QTest::addColumn<QString>("esperado");
     QStringDecoder decodificador("windows-1252");
@@ -65,11 +65,11 @@ void TesteMaiusculas::cadaCodigoWindows1252_data() {
     }
 }
 
-void TesteMaiusculas::cadaCodigoWindows1252() {
+void TestMaiusculas::cadaCodigoWindows1252() {
     QFETCH(QString, caractere);
     QFETCH(QString, esperado);
     QCOMPARE(lista::Maiusculas(caractere), esperado);
 }
 
-QTEST_GUILESS_MAIN(TesteMaiusculas)
+QTEST_GUILESS_MAIN(TestMaiusculas)
 #include "tst_maiusculas.moc"

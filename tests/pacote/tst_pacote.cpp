@@ -2,6 +2,7 @@
 // list and dependencies read, its menu entry validated, and its programs run from a throw-away
 // root it was unpacked into.
 #include "modelos/SalvarModelo.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ QStringList arquivosEsperados() {
 
 } // namespace
 
-class TestePacote : public QObject {
+class TestPacote : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +57,7 @@ private:
     QString m_deb;
 };
 
-void TestePacote::initTestCase() {
+void TestPacote::initTestCase() {
     QVERIFY(m_pasta.isValid());
     const Execucao cpack =
         executarPrograma(QStringLiteral(CPACK),
@@ -79,7 +80,7 @@ void TestePacote::initTestCase() {
 }
 
 // Exactly the programs and their files: no test program, no build tool, nothing left out.
-void TestePacote::listaDeArquivos() {
+void TestPacote::listaDeArquivos() {
     const Execucao lista = executarPrograma(u"dpkg-deb"_s, {u"-c"_s, m_deb});
     QCOMPARE(lista.codigo, 0);
     QStringList arquivos;
@@ -93,7 +94,7 @@ void TestePacote::listaDeArquivos() {
     QVERIFY(QFileInfo(instalado(u"usr/bin/etiquetas-cli"_s)).isExecutable());
 }
 
-void TestePacote::controle() {
+void TestPacote::controle() {
     const Execucao campos =
         executarPrograma(u"dpkg-deb"_s, {u"-f"_s, m_deb, u"Package"_s, u"Version"_s, u"Depends"_s});
     QCOMPARE(campos.codigo, 0);
@@ -105,7 +106,7 @@ void TestePacote::controle() {
         QVERIFY2(campos.saida.contains(pacote), qPrintable(pacote + u" em "_s + campos.saida));
 }
 
-void TestePacote::entradaDoMenu() {
+void TestPacote::entradaDoMenu() {
     const QString entrada = instalado(u"usr/share/applications/etiquetas.desktop"_s);
     const Execucao validacao = executarPrograma(u"desktop-file-validate"_s, {entrada});
     QVERIFY2(validacao.codigo == 0 && validacao.saida.isEmpty(),
@@ -119,7 +120,7 @@ void TestePacote::entradaDoMenu() {
         QVERIFY2(linhas.contains(linha), qPrintable(linha));
 }
 
-void TestePacote::icones() {
+void TestPacote::icones() {
     const Execucao svg = executarPrograma(
         u"rsvg-convert"_s, {u"-w"_s, u"64"_s, u"-h"_s, u"64"_s,
                             instalado(u"usr/share/icons/hicolor/scalable/apps/etiquetas.svg"_s),
@@ -134,7 +135,7 @@ void TestePacote::icones() {
 }
 
 // Found by its content as well as by its name, and nothing else taken for it.
-void TestePacote::tipoDeArquivo_data() {
+void TestPacote::tipoDeArquivo_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<bool>("modelo");
@@ -148,7 +149,7 @@ void TestePacote::tipoDeArquivo_data() {
                                  << false;
 }
 
-void TestePacote::tipoDeArquivo() {
+void TestPacote::tipoDeArquivo() {
     QFETCH(QString, nome);
     QFETCH(QByteArray, conteudo);
     QFETCH(bool, modelo);
@@ -157,16 +158,14 @@ void TestePacote::tipoDeArquivo() {
     if (conteudo.isEmpty()) {
         modelos::SalvarModelo(1, arquivo);
     } else {
-        QFile f(arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
+        QVERIFY(escreverArquivo(arquivo, conteudo));
     }
     const QString tipo = QMimeDatabase().mimeTypeForFile(arquivo).name();
     QVERIFY2((tipo == u"application/x-etiquetas-modelo"_s) == modelo, qPrintable(tipo));
 }
 
 // The installed programs run from where the package put them, with the files it put beside them.
-void TestePacote::programasInstalados() {
+void TestPacote::programasInstalados() {
     const QString cli = instalado(u"usr/bin/etiquetas-cli"_s);
     const Execucao versao = executarPrograma(cli, {u"--version"_s});
     QCOMPARE(versao.codigo, 0);
@@ -188,7 +187,7 @@ void TestePacote::programasInstalados() {
     QVERIFY(QFileInfo::exists(ajuda.filePath(u"../exemplos/produtos.csv"_s)));
 }
 
-void TestePacote::manual() {
+void TestPacote::manual() {
     const QString pagina = m_pasta.filePath(u"etiquetas-cli.1"_s);
     QCOMPARE(
         executarPrograma(u"sh"_s, {u"-c"_s, u"zcat \"$0\" > \"$1\""_s,
@@ -205,5 +204,5 @@ void TestePacote::manual() {
         QVERIFY2(texto.saida.contains(trecho), qPrintable(trecho));
 }
 
-QTEST_GUILESS_MAIN(TestePacote)
+QTEST_GUILESS_MAIN(TestPacote)
 #include "tst_pacote.moc"

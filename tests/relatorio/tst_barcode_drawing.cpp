@@ -1,11 +1,11 @@
 #include "plataforma/relatorio/Barcode.h"
 #include "plataforma/relatorio/BarcodeCache.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,20 +45,12 @@ void writePdf(const QString& path, const Barcode& barcode, QSizeF box) {
     drawInMillimetres(painter, barcode, 1200);
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return u"<%1 did not finish>"_s.arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString decode(const QString& png) {
-    return run(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png});
+    return executarPrograma(u"zbarimg"_s, {u"-q"_s, u"--nodbus"_s, png}).saida.trimmed();
 }
 
 QString rasterisePdf(const QString& pdf, const QString& prefix) {
-    run(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf, prefix});
+    executarPrograma(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf, prefix});
     return prefix + u".png"_s;
 }
 
@@ -86,7 +78,7 @@ BarcodeRequest ean13(double module, QSizeF box = QSizeF(40, 15)) {
 
 } // namespace
 
-class BarcodeDrawingTest : public QObject {
+class TestBarcodeDrawing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,11 +102,11 @@ private:
     QTemporaryDir m_dir;
 };
 
-void BarcodeDrawingTest::initTestCase() {
+void TestBarcodeDrawing::initTestCase() {
     QVERIFY(m_dir.isValid());
 }
 
-void BarcodeDrawingTest::scansAsData_data() {
+void TestBarcodeDrawing::scansAsData_data() {
     QTest::addColumn<QString>("device");
     QTest::addColumn<BarcodeRequest>("request");
     QTest::addColumn<QString>("decoded");
@@ -187,7 +179,7 @@ void BarcodeDrawingTest::scansAsData_data() {
             << other.decoded;
 }
 
-void BarcodeDrawingTest::scansAsData() {
+void TestBarcodeDrawing::scansAsData() {
     QFETCH(QString, device);
     QFETCH(BarcodeRequest, request);
     QFETCH(QString, decoded);
@@ -206,15 +198,15 @@ void BarcodeDrawingTest::scansAsData() {
     QCOMPARE(decode(png), decoded);
 }
 
-void BarcodeDrawingTest::pdfKeepsDigitsAsText() {
+void TestBarcodeDrawing::pdfKeepsDigitsAsText() {
     const BarcodeRequest request = ean13(0.33);
     const QString pdf = m_dir.filePath(u"text.pdf"_s);
     writePdf(pdf, Barcode::encode(request), request.boxSize);
-    const QString text = run(u"pdftotext"_s, {pdf, u"-"_s}).simplified();
+    const QString text = textoDoPdf(pdf, {}).simplified();
     QCOMPARE(text, u"7 891000 000014"_s);
 }
 
-void BarcodeDrawingTest::invalidDataDrawsNothing_data() {
+void TestBarcodeDrawing::invalidDataDrawsNothing_data() {
     QTest::addColumn<BarcodeRequest>("request");
 
     const QFont font(u"Courier New"_s, 8);
@@ -227,14 +219,14 @@ void BarcodeDrawingTest::invalidDataDrawsNothing_data() {
         u"bcPostNet"_s, u"12345"_s, 0.33, {40, 15}, font};
 }
 
-void BarcodeDrawingTest::invalidDataDrawsNothing() {
+void TestBarcodeDrawing::invalidDataDrawsNothing() {
     QFETCH(BarcodeRequest, request);
 
     const QImage image = renderImage(Barcode::encode(request), request.boxSize, 300);
     QVERIFY(isBlank(image, image.rect()));
 }
 
-void BarcodeDrawingTest::barsKeepModuleWidth_data() {
+void TestBarcodeDrawing::barsKeepModuleWidth_data() {
     QTest::addColumn<double>("module");
 
     QTest::newRow("0.33") << 0.33;
@@ -244,7 +236,7 @@ void BarcodeDrawingTest::barsKeepModuleWidth_data() {
 }
 
 // EAN-13 puts its first digit in the 11 modules left of the bars, then 95 modules of bars.
-void BarcodeDrawingTest::barsKeepModuleWidth() {
+void TestBarcodeDrawing::barsKeepModuleWidth() {
     QFETCH(double, module);
 
     const double dpi = 600;
@@ -266,7 +258,7 @@ void BarcodeDrawingTest::barsKeepModuleWidth() {
     QVERIFY(std::abs(last + 1 - (margin + 106 * module) * k) <= 1.5);
 }
 
-void BarcodeDrawingTest::narrowBoxCutsSymbol() {
+void TestBarcodeDrawing::narrowBoxCutsSymbol() {
     const BarcodeRequest request = ean13(0.33, QSizeF(20, 12));
     const QImage image = renderImage(Barcode::encode(request), request.boxSize, 300);
     const QRect box = boxInPixels(request.boxSize, 300);
@@ -277,7 +269,7 @@ void BarcodeDrawingTest::narrowBoxCutsSymbol() {
                     QRect(0, box.bottom() + 2, image.width(), image.height() - box.bottom() - 2)));
 }
 
-void BarcodeDrawingTest::digitsTakeBottomOfBox_data() {
+void TestBarcodeDrawing::digitsTakeBottomOfBox_data() {
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<double>("minimumGap");
     QTest::addColumn<double>("maximumGap");
@@ -289,7 +281,7 @@ void BarcodeDrawingTest::digitsTakeBottomOfBox_data() {
 
 // The start bar of Code 128 lies left of the centred text, so its length shows how much of
 // the box the human-readable line takes.
-void BarcodeDrawingTest::digitsTakeBottomOfBox() {
+void TestBarcodeDrawing::digitsTakeBottomOfBox() {
     QFETCH(double, pointSize);
     QFETCH(double, minimumGap);
     QFETCH(double, maximumGap);
@@ -313,7 +305,7 @@ void BarcodeDrawingTest::digitsTakeBottomOfBox() {
 }
 
 // Each request differs from the one before in one part of the cache's key only.
-void BarcodeDrawingTest::cacheMatchesFreshEncoding() {
+void TestBarcodeDrawing::cacheMatchesFreshEncoding() {
     BarcodeRequest request = ean13(0.33);
     QList<BarcodeRequest> requests{request};
     request.data = u"7896004000015"_s;
@@ -339,7 +331,7 @@ void BarcodeDrawingTest::cacheMatchesFreshEncoding() {
     }
 }
 
-void BarcodeDrawingTest::modulesTakeWholeDots_data() {
+void TestBarcodeDrawing::modulesTakeWholeDots_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("data");
     QTest::addColumn<double>("module");
@@ -360,7 +352,7 @@ void BarcodeDrawingTest::modulesTakeWholeDots_data() {
 
 // Drawn on the device it is snapped for, from a dot's edge, every bar and every space between
 // two bars is a whole number of modules of the nearest whole number of dots.
-void BarcodeDrawingTest::modulesTakeWholeDots() {
+void TestBarcodeDrawing::modulesTakeWholeDots() {
     QFETCH(QString, type);
     QFETCH(QString, data);
     QFETCH(double, module);
@@ -395,7 +387,7 @@ void BarcodeDrawingTest::modulesTakeWholeDots() {
 
 // Template 2's 0.2 mm bars take two dots at 203 dpi, 0.25 mm: wider than its 22.49 mm box.
 // Cut at the box's edge the symbol would not scan; drawn whole it does, and says so.
-void BarcodeDrawingTest::snappedSymbolWiderThanBoxIsWhole() {
+void TestBarcodeDrawing::snappedSymbolWiderThanBoxIsWhole() {
     BarcodeRequest request{
         u"bcEAN_13"_s, u"789100000001"_s, 0.2, {22.49, 10.054}, QFont(u"Courier New"_s, 8)};
     QVERIFY(!Barcode::encode(request).widerThanBox());
@@ -409,5 +401,5 @@ void BarcodeDrawingTest::snappedSymbolWiderThanBoxIsWhole() {
     QCOMPARE(decode(png), u"EAN-13:7891000000014"_s);
 }
 
-QTEST_MAIN(BarcodeDrawingTest)
+QTEST_MAIN(TestBarcodeDrawing)
 #include "tst_barcode_drawing.moc"

@@ -5,7 +5,7 @@
 using namespace plataforma::relatorio;
 using namespace Qt::StringLiterals;
 
-class BarcodeValidityTest : public QObject {
+class TestBarcodeValidity : public QObject {
     Q_OBJECT
 
 private slots:
@@ -15,7 +15,7 @@ private slots:
     void badGeometryIsRefused();
 };
 
-void BarcodeValidityTest::validity_data() {
+void TestBarcodeValidity::validity_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("error");
@@ -63,7 +63,7 @@ void BarcodeValidityTest::validity_data() {
         << u"Tipo de código de barras não suportado: \"bcean_13\""_s;
 }
 
-void BarcodeValidityTest::validity() {
+void TestBarcodeValidity::validity() {
     QFETCH(QString, type);
     QFETCH(QString, data);
     QFETCH(QString, error);
@@ -74,7 +74,7 @@ void BarcodeValidityTest::validity() {
     QCOMPARE(barcode.isValid(), error.isEmpty());
 }
 
-void BarcodeValidityTest::badGeometryIsRefused_data() {
+void TestBarcodeValidity::badGeometryIsRefused_data() {
     QTest::addColumn<double>("moduleWidth");
     QTest::addColumn<QSizeF>("box");
 
@@ -86,7 +86,7 @@ void BarcodeValidityTest::badGeometryIsRefused_data() {
     QTest::newRow("infinite-box") << 0.33 << QSizeF(qInf(), 15);
 }
 
-void BarcodeValidityTest::badGeometryIsRefused() {
+void TestBarcodeValidity::badGeometryIsRefused() {
     QFETCH(double, moduleWidth);
     QFETCH(QSizeF, box);
 
@@ -95,5 +95,5 @@ void BarcodeValidityTest::badGeometryIsRefused() {
     QCOMPARE(barcode.error(), u"Dimensões inválidas no código de barras EAN-13"_s);
 }
 
-QTEST_MAIN(BarcodeValidityTest)
+QTEST_MAIN(TestBarcodeValidity)
 #include "tst_barcode_validity.moc"

@@ -115,7 +115,7 @@ QStringList signatures(Report& report) {
 
 } // namespace
 
-class tst_Pagination : public QObject {
+class TestPagination : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,7 +131,7 @@ private slots:
     void firstPositionKeepsRowAndColumn();
 };
 
-void tst_Pagination::layout_data() {
+void TestPagination::layout_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<Bands>("bands");
     QTest::addColumn<int>("rows");
@@ -220,7 +220,7 @@ void tst_Pagination::layout_data() {
         << Setup{} << Bands{.header = 10000, .detail = -1} << 3 << QStringList{u"H-1@0,0"_s};
 }
 
-void tst_Pagination::layout() {
+void TestPagination::layout() {
     QFETCH(Setup, setup);
     QFETCH(Bands, bands);
     QFETCH(int, rows);
@@ -233,7 +233,7 @@ void tst_Pagination::layout() {
     QCOMPARE(signatures(report), pages);
 }
 
-void tst_Pagination::pageRequestRaisedBeforeEachPage() {
+void TestPagination::pageRequestRaisedBeforeEachPage() {
     Rows data(5);
     Report report;
     report.setLayout(::layout(Setup{.paperHeight = 20000}, Bands{}));
@@ -254,7 +254,7 @@ void tst_Pagination::pageRequestRaisedBeforeEachPage() {
     QCOMPARE(pages, 3);
 }
 
-void tst_Pagination::silentAbortProducesNoPage() {
+void TestPagination::silentAbortProducesNoPage() {
     Rows data(5);
     Report report;
     report.setLayout(::layout(Setup{.paperHeight = 20000}, Bands{}));
@@ -274,7 +274,7 @@ void tst_Pagination::silentAbortProducesNoPage() {
     QCOMPARE(signature(paginator.nextPage()), u"D2@0,0 D3@0,10"_s);
 }
 
-void tst_Pagination::handlerChangingBandHeightIsHonoured() {
+void TestPagination::handlerChangingBandHeightIsHonoured() {
     Rows data(3);
     Report report;
     report.setLayout(::layout(Setup{.paperHeight = 30000}, Bands{.columnHeader = 40000}));
@@ -295,7 +295,7 @@ void tst_Pagination::handlerChangingBandHeightIsHonoured() {
     QCOMPARE(report.band(BandKind::ColumnHeader)->mmHeight(), 27000);
 }
 
-void tst_Pagination::pipelineOpenedWhenClosed() {
+void TestPagination::pipelineOpenedWhenClosed() {
     plataforma::MemTable table;
     table.addField("CDESCRICAO", plataforma::FieldType::Text, 60);
     MemTablePipeline pipeline(u"Selecionados"_s, table);
@@ -308,7 +308,7 @@ void tst_Pagination::pipelineOpenedWhenClosed() {
     QCOMPARE(paginator.rowCount(), 0);
 }
 
-void tst_Pagination::paperSizeAsStored() {
+void TestPagination::paperSizeAsStored() {
     Report report;
     report.setLayout(::layout(Setup{.paperWidth = 297000, .paperHeight = 210000}, Bands{}));
     report.printerSetup().setOrientation(Orientation::Landscape);
@@ -316,7 +316,7 @@ void tst_Pagination::paperSizeAsStored() {
     QCOMPARE(paginator.nextPage().paperSize, QSizeF(297, 210));
 }
 
-void tst_Pagination::labelSheetCountsPositions_data() {
+void TestPagination::labelSheetCountsPositions_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<Bands>("bands");
     QTest::addColumn<int>("rows");
@@ -334,7 +334,7 @@ void tst_Pagination::labelSheetCountsPositions_data() {
         << Setup{.columns = 2} << Bands{.detail = 0} << 1 << 2;
 }
 
-void tst_Pagination::labelSheetCountsPositions() {
+void TestPagination::labelSheetCountsPositions() {
     QFETCH(Setup, setup);
     QFETCH(Bands, bands);
     QFETCH(int, rows);
@@ -346,7 +346,7 @@ void tst_Pagination::labelSheetCountsPositions() {
     QCOMPARE(sheet.columns, columns);
 }
 
-void tst_Pagination::firstPositionKeepsRowAndColumn() {
+void TestPagination::firstPositionKeepsRowAndColumn() {
     // The checks name a label by its row and column on the sheet: the empty places before the
     // first label count.
     for (const bool leftToRight : {false, true}) {
@@ -371,5 +371,5 @@ void tst_Pagination::firstPositionKeepsRowAndColumn() {
     }
 }
 
-QTEST_GUILESS_MAIN(tst_Pagination)
+QTEST_GUILESS_MAIN(TestPagination)
 #include "tst_pagination.moc"

@@ -135,7 +135,7 @@ format::Object labels(std::vector<format::Object> controls, bool leftToRight = t
 
 } // namespace
 
-class tst_Preflight : public QObject {
+class TestPreflight : public QObject {
     Q_OBJECT
 
 private slots:
@@ -146,7 +146,7 @@ private slots:
     void printRunFindsWhatThePreviewFinds();
 };
 
-void tst_Preflight::findings_data() {
+void TestPreflight::findings_data() {
     QTest::addColumn<format::Object>("control");
     QTest::addColumn<Row>("row");
     QTest::addColumn<bool>("priceRule");
@@ -193,7 +193,7 @@ void tst_Preflight::findings_data() {
         << QStringList{};
 }
 
-void tst_Preflight::findings() {
+void TestPreflight::findings() {
     QFETCH(format::Object, control);
     QFETCH(Row, row);
     QFETCH(bool, priceRule);
@@ -214,7 +214,7 @@ void tst_Preflight::findings() {
     QCOMPARE(found, reasons);
 }
 
-void tst_Preflight::findingsNameTheirLabel_data() {
+void TestPreflight::findingsNameTheirLabel_data() {
     QTest::addColumn<bool>("leftToRight");
     QTest::addColumn<LabelPosition>("position");
     QTest::addColumn<QString>("described");
@@ -227,7 +227,7 @@ void tst_Preflight::findingsNameTheirLabel_data() {
         << u"Página 2, linha 2, coluna 1 (6 PRODUTO 6), ppDBText1: Preço zerado."_s;
 }
 
-void tst_Preflight::findingsNameTheirLabel() {
+void TestPreflight::findingsNameTheirLabel() {
     QFETCH(bool, leftToRight);
     QFETCH(LabelPosition, position);
     QFETCH(QString, described);
@@ -255,7 +255,7 @@ void tst_Preflight::findingsNameTheirLabel() {
 
 // The print run checks each page just before drawing it; what it finds is what the preview,
 // which checks every page first, lists.
-void tst_Preflight::printRunFindsWhatThePreviewFinds() {
+void TestPreflight::printRunFindsWhatThePreviewFinds() {
     std::vector<Row> data;
     for (int i = 0; i < 9; ++i)
         data.push_back({i % 2 ? LongText : u"CURTO"_s, i % 3 ? 1.0 : 0.0,
@@ -271,5 +271,5 @@ void tst_Preflight::printRunFindsWhatThePreviewFinds() {
     QCOMPARE(writePdf(report, dir.filePath(u"etiquetas.pdf"_s)).problems, previewed);
 }
 
-QTEST_MAIN(tst_Preflight)
+QTEST_MAIN(TestPreflight)
 #include "tst_preflight.moc"

@@ -3,17 +3,17 @@
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PrinterOutput.h"
 #include "plataforma/relatorio/Report.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace plataforma::relatorio;
 using namespace Qt::StringLiterals;
 
-class tst_PrinterOutput : public QObject {
+class TestPrinterOutput : public QObject {
     Q_OBJECT
 
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void abandonedRunSendsNothing();
 };
 
-void tst_PrinterOutput::paperFromTemplate_data() {
+void TestPrinterOutput::paperFromTemplate_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("landscape");
@@ -36,7 +36,7 @@ void tst_PrinterOutput::paperFromTemplate_data() {
 }
 
 // Without a print spooler the printer writes a PDF, which shows the paper it was given.
-void tst_PrinterOutput::paperFromTemplate() {
+void TestPrinterOutput::paperFromTemplate() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, landscape);
@@ -60,16 +60,15 @@ void tst_PrinterOutput::paperFromTemplate() {
     QCOMPARE(print(report, printer).pages, 1);
     QVERIFY(printer.fullPage());
 
-    QProcess pdfinfo;
-    pdfinfo.start(u"pdfinfo"_s, {path});
-    QVERIFY(pdfinfo.waitForFinished());
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const Execucao pdfinfo = executarPrograma(u"pdfinfo"_s, {path});
+    QVERIFY(pdfinfo.codigo >= 0);
+    const QString info = pdfinfo.saida;
     QVERIFY2(info.contains(u"Page size:       "_s + pdfSize), qPrintable(info));
 }
 
 // A print job cannot be taken back once its pages have gone out: a page request that abandons
 // the run on the last page must leave the printer without a job.
-void tst_PrinterOutput::abandonedRunSendsNothing() {
+void TestPrinterOutput::abandonedRunSendsNothing() {
     Report report;
     report.setColumns(1);
     report.printerSetup().setMmPaperHeight(30000);
@@ -103,5 +102,5 @@ void tst_PrinterOutput::abandonedRunSendsNothing() {
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_MAIN(tst_PrinterOutput)
+QTEST_MAIN(TestPrinterOutput)
 #include "tst_printer_output.moc"

@@ -6,11 +6,12 @@
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,21 +129,9 @@ std::vector<format::Object> gondolaLabel() {
             dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {794, 2117, 67204, 10054}), price, barcode};
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return u"<%1 did not finish>"_s.arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path) {
-    return run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-}
-
 } // namespace
 
-class tst_Rendering : public QObject {
+class TestRendering : public QObject {
     Q_OBJECT
 
 private slots:
@@ -163,7 +152,7 @@ private slots:
     void unknownControlsDrawNothing();
 };
 
-void tst_Rendering::pdfHoldsFormattedTexts() {
+void TestRendering::pdfHoldsFormattedTexts() {
     Labels labels;
     labels.add({u"DIPIRONA 500MG"_s, 12.5}, 2)
         .add({u"ÁGUA OXIGENADA"_s, 1234.5, u"789100000001"_s});
@@ -180,7 +169,7 @@ void tst_Rendering::pdfHoldsFormattedTexts() {
     const RunSummary summary = writePdf(report, path);
     QCOMPARE(summary.pages, 1);
     QVERIFY(summary.problems.empty());
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     QCOMPARE(text.count(u"DIPIRONA 500MG"_s), 2);
     QCOMPARE(text.count(u"$12,50"_s), 2);
     QCOMPARE(text.count(u"7 891000 000014"_s), 2);
@@ -189,7 +178,7 @@ void tst_Rendering::pdfHoldsFormattedTexts() {
     QVERIFY2(text.contains(u"$1.234,50"_s), qPrintable(text));
 }
 
-void tst_Rendering::valueFormats_data() {
+void TestRendering::valueFormats_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("format");
     QTest::addColumn<Product>("product");
@@ -220,7 +209,7 @@ void tst_Rendering::valueFormats_data() {
         << u"CBARRAS"_s << u"999-99;0;_"_s << Product{u"X"_s, 0, u"1234567"_s} << u"123-4567"_s;
 }
 
-void tst_Rendering::valueFormats() {
+void TestRendering::valueFormats() {
     QFETCH(QString, field);
     QFETCH(QString, format);
     QFETCH(Product, product);
@@ -237,7 +226,7 @@ void tst_Rendering::valueFormats() {
     QVERIFY(problems.isEmpty());
 }
 
-void tst_Rendering::unencodableBarcodeListedAndRunGoesOn() {
+void TestRendering::unencodableBarcodeListedAndRunGoesOn() {
     Labels labels;
     labels.add({u"PRIMEIRO"_s, 1}).add({u"SEGUNDO"_s, 2, u"123"_s}, 3).add({u"TERCEIRO"_s, 3});
     Report report;
@@ -246,7 +235,7 @@ void tst_Rendering::unencodableBarcodeListedAndRunGoesOn() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     for (const QString& description : {u"PRIMEIRO"_s, u"SEGUNDO"_s, u"TERCEIRO"_s})
         QVERIFY2(text.contains(description), qPrintable(text));
     // Each of the three labels, down the first column.
@@ -265,7 +254,7 @@ void tst_Rendering::unencodableBarcodeListedAndRunGoesOn() {
              u"\"123\" (são necessários 12 ou 13 dígitos)"_s);
 }
 
-void tst_Rendering::missingFieldPrintsEmpty() {
+void TestRendering::missingFieldPrintsEmpty() {
     Labels labels;
     labels.add({u"COM LOTE"_s, 5});
     Report report;
@@ -277,14 +266,14 @@ void tst_Rendering::missingFieldPrintsEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
-    const QString text = pdfText(path);
+    const QString text = textoDoPdf(path);
     QVERIFY2(text.contains(u"COM LOTE"_s) && text.contains(u"$5,00"_s), qPrintable(text));
     QCOMPARE(summary.problems, (std::vector<Problem>{{-1, u"ppDBText4"_s, u"CLOTE"_s,
                                                       u"O campo \"CLOTE\" não existe no pipeline "
                                                       u"\"Selecionados\"."_s}}));
 }
 
-void tst_Rendering::silentAbortLeavesNoPdf() {
+void TestRendering::silentAbortLeavesNoPdf() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1}, 40);
     Report report;
@@ -305,17 +294,13 @@ void tst_Rendering::silentAbortLeavesNoPdf() {
     QVERIFY(!QFile::exists(fresh));
 
     const QString existing = dir.filePath(u"existente.pdf"_s);
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("anterior");
-    file.close();
+    QVERIFY(escreverArquivo(existing, "anterior"));
     requests = 0;
     QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, writePdf(report, existing));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("anterior"));
+    QCOMPARE(lerArquivo(existing), QByteArray("anterior"));
 }
 
-void tst_Rendering::pdfPaperFromTemplate_data() {
+void TestRendering::pdfPaperFromTemplate_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("orientation");
@@ -329,7 +314,7 @@ void tst_Rendering::pdfPaperFromTemplate_data() {
         << 111000 << 23000 << u"poPortrait"_s << u"315 x 65 pts"_s;
 }
 
-void tst_Rendering::pdfPaperFromTemplate() {
+void TestRendering::pdfPaperFromTemplate() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, orientation);
@@ -343,11 +328,11 @@ void tst_Rendering::pdfPaperFromTemplate() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"papel.pdf"_s);
     QCOMPARE(writePdf(report, path).pages, 1);
-    const QString info = run(u"pdfinfo"_s, {path});
+    const QString info = executarPrograma(u"pdfinfo"_s, {path}).saida;
     QVERIFY2(info.contains(u"Page size:       "_s + expected), qPrintable(info));
 }
 
-void tst_Rendering::autoSizeKeepsAnchor_data() {
+void TestRendering::autoSizeKeepsAnchor_data() {
     QTest::addColumn<QString>("alignment");
     QTest::addColumn<double>("anchor"); // the share of the box's width that stays put
     QTest::newRow("left edge") << u"taLeftJustified"_s << 0.0;
@@ -355,7 +340,7 @@ void tst_Rendering::autoSizeKeepsAnchor_data() {
     QTest::newRow("right edge") << u"taRightJustified"_s << 1.0;
 }
 
-void tst_Rendering::autoSizeKeepsAnchor() {
+void TestRendering::autoSizeKeepsAnchor() {
     QFETCH(QString, alignment);
     QFETCH(double, anchor);
     format::Object text = dataText(u"ppDBText1"_s, u"CPRECOPRAT"_s, {20000, 0, 60000, 5000});
@@ -374,7 +359,7 @@ void tst_Rendering::autoSizeKeepsAnchor() {
     QVERIFY(shaped.box.height() > 4 && shaped.box.height() < 6);
 }
 
-void tst_Rendering::wordWrapAndClipping() {
+void TestRendering::wordWrapAndClipping() {
     const QString description = u"DIPIRONA SODICA 500MG COM 10 COMPRIMIDOS GENERICO"_s;
     format::Object text = dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {0, 0, 40000, 9000});
     Report report;
@@ -411,7 +396,7 @@ void tst_Rendering::wordWrapAndClipping() {
     QVERIFY(line.glyphs.front().boundingRect().height() * single.scale < 6);
 }
 
-void tst_Rendering::columnsPastThePaperEdge() {
+void TestRendering::columnsPastThePaperEdge() {
     Labels labels;
     labels.add({u"A"_s, 1}, 2);
     Report report(format::newObject(u"TppReport"_s, u"ppReport1"_s));
@@ -442,7 +427,7 @@ void tst_Rendering::columnsPastThePaperEdge() {
     QVERIFY(!dark(70, 7)); // inside the white shape
 }
 
-void tst_Rendering::picturesStretchedOrNatural_data() {
+void TestRendering::picturesStretchedOrNatural_data() {
     QTest::addColumn<bool>("stretch");
     QTest::addColumn<bool>("keepAspect");
     QTest::addColumn<QRectF>("red"); // millimetres, from the label's corner
@@ -452,7 +437,7 @@ void tst_Rendering::picturesStretchedOrNatural_data() {
     QTest::newRow("stretched, proportions kept") << true << true << QRectF(0, 0, 20, 10);
 }
 
-void tst_Rendering::picturesStretchedOrNatural() {
+void TestRendering::picturesStretchedOrNatural() {
     QFETCH(bool, stretch);
     QFETCH(bool, keepAspect);
     QFETCH(QRectF, red);
@@ -485,7 +470,7 @@ void tst_Rendering::picturesStretchedOrNatural() {
     QVERIFY(document.problems().empty());
 }
 
-void tst_Rendering::unknownControlsDrawNothing() {
+void TestRendering::unknownControlsDrawNothing() {
     Labels labels;
     labels.add({u"PRODUTO"_s, 1});
     format::Object layout =
@@ -499,8 +484,8 @@ void tst_Rendering::unknownControlsDrawNothing() {
     const QString path = dir.filePath(u"etiquetas.pdf"_s);
     const RunSummary summary = writePdf(report, path);
     QVERIFY(summary.problems.empty());
-    QVERIFY(pdfText(path).contains(u"PRODUTO"_s));
+    QVERIFY(textoDoPdf(path).contains(u"PRODUTO"_s));
 }
 
-QTEST_MAIN(tst_Rendering)
+QTEST_MAIN(TestRendering)
 #include "tst_rendering.moc"

@@ -7,6 +7,7 @@
 #include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/relatorio/format/Schema.h"
 #include "plataforma/relatorio/format/Writer.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +22,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(plataforma::relatorio::Units)
 
 namespace {
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A label template in millimetres with one data text; handler names the page-request handler.
 format::Object labelTemplate(const QString& handler) {
@@ -83,7 +73,7 @@ QByteArray builtInTemplate(quint8 id) {
 
 } // namespace
 
-class tst_ReportModel : public QObject {
+class TestReportModel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,7 +99,7 @@ private slots:
     void controlsReadThroughHandles();
 };
 
-void tst_ReportModel::startingLayout() {
+void TestReportModel::startingLayout() {
     Report report;
     QCOMPARE(report.units(), Units::Inches);
     QCOMPARE(report.columns(), 5);
@@ -125,7 +115,7 @@ void tst_ReportModel::startingLayout() {
             3);
 }
 
-void tst_ReportModel::unitsRead_data() {
+void TestReportModel::unitsRead_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<int>("thousandths");
     QTest::addColumn<float>("expected");
@@ -138,7 +128,7 @@ void tst_ReportModel::unitsRead_data() {
     QTest::newRow("negative") << Units::Millimeters << -1500 << -1.5f;
 }
 
-void tst_ReportModel::unitsRead() {
+void TestReportModel::unitsRead() {
     QFETCH(Units, units);
     QFETCH(int, thousandths);
     QFETCH(float, expected);
@@ -150,7 +140,7 @@ void tst_ReportModel::unitsRead() {
     QCOMPARE(report.band(BandKind::Detail)->height(), expected);
 }
 
-void tst_ReportModel::unitsWrite_data() {
+void TestReportModel::unitsWrite_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<float>("length");
     QTest::addColumn<int>("expected");
@@ -161,7 +151,7 @@ void tst_ReportModel::unitsWrite_data() {
     QTest::newRow("screen pixels") << Units::ScreenPixels << 48.0f << 12700;
 }
 
-void tst_ReportModel::unitsWrite() {
+void TestReportModel::unitsWrite() {
     QFETCH(Units, units);
     QFETCH(float, length);
     QFETCH(int, expected);
@@ -173,7 +163,7 @@ void tst_ReportModel::unitsWrite() {
     QCOMPARE(report.band(BandKind::ColumnHeader)->mmHeight(), expected);
 }
 
-void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
+void TestReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
     QTest::addColumn<Units>("units");
     QTest::addColumn<int>("paper");
     QTest::newRow("inches, A4") << Units::Inches << 297000;
@@ -184,7 +174,7 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck_data() {
 }
 
 // The page-request check sets the band to PaperHeight - 3 and expects the next check to pass.
-void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
+void TestReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
     QFETCH(Units, units);
     QFETCH(int, paper);
     Report report;
@@ -197,7 +187,7 @@ void tst_ReportModel::shrinkingToPaperMinusThreePassesNextCheck() {
     QVERIFY(report.printerSetup().paperHeight() - band.height() >= 3);
 }
 
-void tst_ReportModel::writesBackWhatItRead_data() {
+void TestReportModel::writesBackWhatItRead_data() {
     QTest::addColumn<QByteArray>("stream");
     QTest::newRow("starting layout")
         << format::writeStream(plataforma::relatorio::startingLayout());
@@ -207,7 +197,7 @@ void tst_ReportModel::writesBackWhatItRead_data() {
         QTest::addRow("built-in template %d", id) << builtInTemplate(id);
 }
 
-void tst_ReportModel::writesBackWhatItRead() {
+void TestReportModel::writesBackWhatItRead() {
     QFETCH(QByteArray, stream);
     Report report;
     report.loadFromStream(stream, u"modelo"_s);
@@ -215,13 +205,13 @@ void tst_ReportModel::writesBackWhatItRead() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
-    write(path, stream);
+    QVERIFY(escreverArquivo(path, stream));
     Report fromFile;
     fromFile.loadFromFile(path);
     QCOMPARE(fromFile.toStream(), stream);
 }
 
-void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
+void TestReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     Report report;
     report.loadFromStream(format::writeStream(treeWithStrangers()), u"modelo"_s);
     report.setColumns(3);
@@ -237,7 +227,7 @@ void tst_ReportModel::unknownPropertiesKeepTheirPlaceAfterAChange() {
     QCOMPARE(report.toStream(), format::writeStream(expected));
 }
 
-void tst_ReportModel::loadReplacesHandlerBinding() {
+void TestReportModel::loadReplacesHandlerBinding() {
     int calls = 0;
     HandlerRegistry handlers;
     handlers.publish(u"ppReport1PageRequest"_s, [&](Report&) { ++calls; });
@@ -258,7 +248,7 @@ void tst_ReportModel::loadReplacesHandlerBinding() {
     QCOMPARE(calls, 2);
 }
 
-void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
+void TestReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     HandlerRegistry handlers;
     handlers.publish(u"ppReport1PageRequest"_s, [](Report&) {});
     Report report;
@@ -270,7 +260,7 @@ void tst_ReportModel::unknownHandlerStaysInLayoutAndBindsNothing() {
     QCOMPARE(report.toStream(), stream);
 }
 
-void tst_ReportModel::pipelineBoundByName() {
+void TestReportModel::pipelineBoundByName() {
     plataforma::MemTable table;
     table.addField("CDESCRICAO", plataforma::FieldType::Text, 60);
     MemTablePipeline selected(u"Selecionados"_s, table);
@@ -290,7 +280,7 @@ void tst_ReportModel::pipelineBoundByName() {
     QCOMPARE(report.pipeline(), &selected);
 }
 
-void tst_ReportModel::invalidFilesRefused_data() {
+void TestReportModel::invalidFilesRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const QString invalid = u"O arquivo \"%1\" não é um modelo de etiquetas válido"_s;
@@ -313,12 +303,12 @@ void tst_ReportModel::invalidFilesRefused_data() {
         << invalid + u" (o objeto principal é \"TppHeaderBand\", não um relatório)."_s;
 }
 
-void tst_ReportModel::invalidFilesRefused() {
+void TestReportModel::invalidFilesRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
-    write(path, bytes);
+    QVERIFY(escreverArquivo(path, bytes));
     Report report;
     try {
         report.loadFromFile(path);
@@ -328,7 +318,7 @@ void tst_ReportModel::invalidFilesRefused() {
     }
 }
 
-void tst_ReportModel::failedLoadKeepsLayout() {
+void TestReportModel::failedLoadKeepsLayout() {
     Report report;
     report.loadFromStream(format::writeStream(labelTemplate({})), u"modelo"_s);
     const QByteArray before = report.toStream();
@@ -338,14 +328,14 @@ void tst_ReportModel::failedLoadKeepsLayout() {
     QCOMPARE(report.toStream(), before);
 }
 
-void tst_ReportModel::saveRecordsFullPath() {
+void TestReportModel::saveRecordsFullPath() {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     Report report;
     report.saveToFile(u"salvo.rtm"_s);
     const QString full = QDir::toNativeSeparators(dir.filePath(u"salvo.rtm"_s));
     QCOMPARE(report.templateFileName(), full);
-    QCOMPARE(read(full), report.toStream());
+    QCOMPARE(lerArquivo(full), report.toStream());
 
     Report reread;
     reread.loadFromFile(full);
@@ -354,22 +344,22 @@ void tst_ReportModel::saveRecordsFullPath() {
 }
 
 // The designer's save writes into a template that has a second name, so both names see it.
-void tst_ReportModel::saveKeepsHardLink() {
+void TestReportModel::saveKeepsHardLink() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"modelo.rtm"_s);
     const QString otherName = dir.filePath(u"outro.rtm"_s);
-    write(path, "antigo");
+    QVERIFY(escreverArquivo(path, "antigo"));
     QCOMPARE(link(QFile::encodeName(path), QFile::encodeName(otherName)), 0);
     Report report;
     report.saveToFile(path);
-    QCOMPARE(read(otherName), report.toStream());
+    QCOMPARE(lerArquivo(otherName), report.toStream());
     QCOMPARE(std::filesystem::hard_link_count(path.toStdString()), 2u);
 }
 
-void tst_ReportModel::failedSaveChangesNothing() {
+void TestReportModel::failedSaveChangesNothing() {
     QTemporaryDir dir;
     const QString blocker = dir.filePath(u"arquivo"_s);
-    write(blocker, "conteúdo");
+    QVERIFY(escreverArquivo(blocker, "conteúdo"));
     const QString path = blocker + u"/modelo.rtm"_s;
     Report report;
     const QByteArray before = report.toStream();
@@ -382,10 +372,10 @@ void tst_ReportModel::failedSaveChangesNothing() {
                  qPrintable(error.message()));
     }
     QCOMPARE(report.toStream(), before);
-    QCOMPARE(read(blocker), QByteArray("conteúdo"));
+    QCOMPARE(lerArquivo(blocker), QByteArray("conteúdo"));
 }
 
-void tst_ReportModel::controlsReadThroughHandles() {
+void TestReportModel::controlsReadThroughHandles() {
     using format::Value;
     const auto object = [](const QString& className, const QString& name,
                            const std::vector<std::pair<QString, Value>>& settings) {
@@ -445,5 +435,5 @@ void tst_ReportModel::controlsReadThroughHandles() {
     QCOMPARE(controls[2].weight(), 2.5f);
 }
 
-QTEST_GUILESS_MAIN(tst_ReportModel)
+QTEST_GUILESS_MAIN(TestReportModel)
 #include "tst_report_model.moc"

@@ -1,3 +1,4 @@
+#include "tests/apoio/Arquivos.h"
 #include "util/ArquivoDoPrograma.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 // The help page and the sample list are found beside the executable in a build folder, and in
 // the data folder of an installation wherever its prefix lies.
-class TesteArquivoDoPrograma : public QObject {
+class TestArquivoDoPrograma : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +18,7 @@ private slots:
     void acha();
 };
 
-void TesteArquivoDoPrograma::acha_data() {
+void TestArquivoDoPrograma::acha_data() {
     QTest::addColumn<QStringList>("existentes");
     QTest::addColumn<QString>("relativo");
     QTest::addColumn<QString>("esperado");
@@ -34,7 +35,7 @@ void TesteArquivoDoPrograma::acha_data() {
                               << u"usr/share/etiquetas/ajuda/index.html"_s;
 }
 
-void TesteArquivoDoPrograma::acha() {
+void TestArquivoDoPrograma::acha() {
     QFETCH(QStringList, existentes);
     QFETCH(QString, relativo);
     QFETCH(QString, esperado);
@@ -42,13 +43,12 @@ void TesteArquivoDoPrograma::acha() {
     QVERIFY(raiz.isValid());
     for (const QString& existente : existentes) {
         QVERIFY(QDir(raiz.path()).mkpath(QFileInfo(existente).path()));
-        QFile arquivo(raiz.filePath(existente));
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QVERIFY(escreverArquivo(raiz.filePath(existente), {}));
     }
     const QString executavel = esperado.startsWith(u"app/"_s) ? u"app"_s : u"usr/bin"_s;
     QVERIFY(QDir(raiz.path()).mkpath(executavel));
     QCOMPARE(util::arquivoDoPrograma(relativo, raiz.filePath(executavel)), raiz.filePath(esperado));
 }
 
-QTEST_GUILESS_MAIN(TesteArquivoDoPrograma)
+QTEST_GUILESS_MAIN(TestArquivoDoPrograma)
 #include "tst_arquivo_do_programa.moc"

@@ -1,4 +1,6 @@
+#include "../../apoio/Arquivos.h"
 #include "../../apoio/CupsPrivado.h"
+#include "../../apoio/Execucao.h"
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
@@ -12,7 +14,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -29,14 +30,6 @@ format::Object gondola() {
     QString text;
     modelos::ModeloHexA4(9, text);
     return readTemplate(format::textToStream(text), u"9"_s);
-}
-
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 } // namespace
@@ -94,10 +87,7 @@ private slots:
         const QString twoColumns = folder.filePath(u"duas-colunas.rtm"_s);
         QString text;
         modelos::ModeloHexA4(7, text);
-        QFile file(twoColumns);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(format::textToStream(text));
-        file.close();
+        QVERIFY(escreverArquivo(twoColumns, format::textToStream(text)));
         m_fixture->show();
         m_fixture->editor().select({u"ppDBText1"_s});
         m_fixture->designer().pageControl()->setCurrentIndex(1);
@@ -203,7 +193,7 @@ private slots:
         QCOMPARE(asked, u"2 etiquetas com problemas. Imprimir assim mesmo?"_s);
         QCOMPARE(QFile::exists(output), yes);
         if (yes)
-            QVERIFY(pdfText(output).contains(u"ALCOOL 70 1L"_s));
+            QVERIFY(textoDoPdf(output).contains(u"ALCOOL 70 1L"_s));
         QCOMPARE(m_requests, 2);
     }
 
@@ -244,7 +234,7 @@ private slots:
         m_fixture->saveAnswer = folder.filePath(u"etiquetas"_s);
         m_fixture->show();
         m_fixture->designer().findChild<QAction*>(u"actExportPdf"_s)->trigger();
-        const QString text = pdfText(folder.filePath(u"etiquetas.pdf"_s));
+        const QString text = textoDoPdf(folder.filePath(u"etiquetas.pdf"_s));
         QVERIFY2(text.contains(u"DIPIRONA SODICA"_s), qPrintable(text));
         QVERIFY(text.contains(u"PROTETOR SOLAR FPS 50"_s));
         QVERIFY(text.contains(u"ESCOVA DENTAL MACIA"_s));
@@ -267,7 +257,7 @@ private slots:
         QCOMPARE(m_requests, 0);
         accept = true;
         m_fixture->designer().findChild<QAction*>(u"actPrint"_s)->trigger();
-        QVERIFY(pdfText(printed).contains(u"ESCOVA DENTAL MACIA"_s));
+        QVERIFY(textoDoPdf(printed).contains(u"ESCOVA DENTAL MACIA"_s));
         QCOMPARE(m_requests, 2);
     }
 
@@ -286,7 +276,7 @@ private slots:
         const QString job = cups.caminho(u"trabalho.pdf"_s);
         QVERIFY2(cups.criarFila(queue, u"captura:"_s + job), qPrintable(cups.erro()));
         if (!accepting)
-            QCOMPARE(cups.executar(u"cupsreject"_s, {u"-r"_s, u"Sem etiquetas"_s, queue}).codigo,
+            QCOMPARE(executarPrograma(u"cupsreject"_s, {u"-r"_s, u"Sem etiquetas"_s, queue}).codigo,
                      0);
         m_fixture->batch().addGondola();
         m_fixture->designer().dialogs().print = [&](QPrinter& printer, QWidget*) {

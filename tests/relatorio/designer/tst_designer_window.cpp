@@ -1,3 +1,4 @@
+#include "../../apoio/Arquivos.h"
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace plataforma::relatorio;
 using namespace Qt::StringLiterals;
@@ -28,11 +28,6 @@ QByteArray builtInStream(int id) {
     QString text;
     modelos::ModeloHexA4(static_cast<quint8>(id), text);
     return format::textToStream(text);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString native(const QString& path) {
@@ -96,7 +91,7 @@ private slots:
         pages->setCurrentIndex(1);
         designer.reject();
         QVERIFY(!designer.isVisible());
-        QTimer::singleShot(0, &designer, [&] {
+        ModalAnswer reopened(nullptr, [&](QWidget*) {
             QCOMPARE(pages->currentIndex(), 0);
             designer.reject();
         });
@@ -117,7 +112,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Etiquetas da gôndola.rtm"_s);
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(escreverArquivo(path, bytes));
         m_fixture->show();
         m_fixture->editor().select({u"ppDBText1"_s});
         QTest::keyClick(m_fixture->surface(), Qt::Key_Right);
@@ -139,7 +134,7 @@ private slots:
     void saveCallsTheHookWithTheFileLastOpened() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"gondola.rtm"_s);
-        QVERIFY(writeFile(path, builtInStream(9)));
+        QVERIFY(escreverArquivo(path, builtInStream(9)));
         m_fixture->show();
         m_fixture->openAnswer = path;
         m_fixture->designer().findChild<QAction*>(u"actOpen"_s)->trigger();
@@ -174,7 +169,7 @@ private slots:
         QTemporaryDir folder;
         if (readOnly) {
             fileName = folder.filePath(fileName);
-            QVERIFY(writeFile(fileName, builtInStream(9)));
+            QVERIFY(escreverArquivo(fileName, builtInStream(9)));
             QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadUser);
         }
         m_fixture->report().setTemplateFileName(fileName);
@@ -222,7 +217,7 @@ private slots:
         QTemporaryDir folder;
         const QString exported = folder.filePath(u"exportado.rtm"_s);
         const QString opened = folder.filePath(u"aberto.rtm"_s);
-        QVERIFY(writeFile(exported, builtInStream(9)));
+        QVERIFY(escreverArquivo(exported, builtInStream(9)));
         QVERIFY(QFile::copy(exported, opened));
         m_fixture->show();
         QVERIFY(m_fixture->designer().openTemplateFile(opened));
@@ -241,7 +236,7 @@ private slots:
     void settingsKeepTheLastFolderAndRecentFiles() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"gondola.rtm"_s);
-        QVERIFY(writeFile(path, builtInStream(9)));
+        QVERIFY(escreverArquivo(path, builtInStream(9)));
         m_fixture->show();
         m_fixture->openAnswer = path;
         m_fixture->designer().openTemplate();
@@ -267,7 +262,7 @@ private slots:
     void theSystemFileDialogOpensTheChosenFile() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"gondola.rtm"_s);
-        QVERIFY(writeFile(path, builtInStream(9)));
+        QVERIFY(escreverArquivo(path, builtInStream(9)));
         DesignerFixture system(twoControls(), DesignerFixture::Dialogs::System);
         system.show();
         ModalAnswer answer([&path](QWidget* dialog) {
@@ -285,7 +280,7 @@ private slots:
     void newBringsBackTheStartingLayout() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"gondola.rtm"_s);
-        QVERIFY(writeFile(path, builtInStream(9)));
+        QVERIFY(escreverArquivo(path, builtInStream(9)));
         m_fixture->show();
         QVERIFY(m_fixture->designer().openTemplateFile(path));
         m_fixture->editor().select({u"ppDBText1"_s});

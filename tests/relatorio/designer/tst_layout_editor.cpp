@@ -1,3 +1,4 @@
+#include "../../apoio/Arquivos.h"
 #include "LabelBatch.h"
 #include "TwoControls.h"
 #include "plataforma/relatorio/Barcode.h"
@@ -263,10 +264,8 @@ private slots:
     void savesOnlyWhereThisSystemCanWrite() {
         QFETCH(QString, fileName);
         QFETCH(bool, usable);
-        for (const QString& name : {u"gravavel.rtm"_s, u"somente-leitura.rtm"_s}) {
-            QFile file(m_folder.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        for (const QString& name : {u"gravavel.rtm"_s, u"somente-leitura.rtm"_s})
+            QVERIFY(escreverArquivo(m_folder.filePath(name), {}));
         QFile::setPermissions(m_folder.filePath(u"somente-leitura.rtm"_s), QFile::ReadOwner);
         QCOMPARE(canSaveTo(fileName), usable);
     }

@@ -1,6 +1,6 @@
 // The way in for a first print: the start panel over an empty designer, and templates the
 // application offers ready to open, without a file.
-#include "../../apoio/GravarArquivo.h"
+#include "tests/apoio/Arquivos.h"
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
@@ -121,7 +121,7 @@ private slots:
         m_fixture->show();
         QVERIFY(startPanel(designer)->isVisible());
         if (step == u"open"_s) {
-            QVERIFY(designer.openTemplateFile(gravarArquivo(m_folder.filePath(u"gondola.rtm"_s),
+            QVERIFY(designer.openTemplateFile(m_folder.gravar(u"gondola.rtm"_s,
                                                             readyTemplates().front().stream)));
         } else if (step == u"blank"_s) {
             QTest::mouseClick(startPanel(designer)->findChild<QWidget*>(u"btnStartBlank"_s),
@@ -141,7 +141,7 @@ private slots:
 
     void startPanelOffersTheRecentFiles() {
         const QString path =
-            gravarArquivo(m_folder.filePath(u"recente.rtm"_s), readyTemplates().front().stream);
+            m_folder.gravar(u"recente.rtm"_s, readyTemplates().front().stream);
         {
             DesignerSettings settings;
             settings.addRecentFile(path);
@@ -168,7 +168,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
+    PastaTemporaria m_folder;
     std::unique_ptr<DesignerFixture> m_fixture;
 };
 

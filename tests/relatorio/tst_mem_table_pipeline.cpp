@@ -10,7 +10,7 @@ using plataforma::FieldValue;
 using plataforma::MemTable;
 using plataforma::Money;
 
-class tst_MemTablePipeline : public QObject {
+class TestMemTablePipeline : public QObject {
     Q_OBJECT
 
 private slots:
@@ -19,7 +19,7 @@ private slots:
     void opensAClosedTable();
 };
 
-void tst_MemTablePipeline::exposesEveryFieldByName() {
+void TestMemTablePipeline::exposesEveryFieldByName() {
     MemTable table;
     table.addField("CID_PROD", FieldType::Integer).setDisplayFormat(u"0"_s);
     table.addField("CDESCRICAO", FieldType::Text, 60);
@@ -35,7 +35,7 @@ void tst_MemTablePipeline::exposesEveryFieldByName() {
     QCOMPARE(pipeline.displayFormat(1), QString());
 }
 
-void tst_MemTablePipeline::readsRowsWithoutMovingTheTableCursor() {
+void TestMemTablePipeline::readsRowsWithoutMovingTheTableCursor() {
     MemTable table;
     table.addField("CDESCRICAO", FieldType::Text, 60);
     table.addField("CPRECOPRAT", FieldType::Money).setDisplayFormat(u"###,###,##0.00"_s);
@@ -56,7 +56,7 @@ void tst_MemTablePipeline::readsRowsWithoutMovingTheTableCursor() {
     QCOMPARE(table.currentRow(), 0);
 }
 
-void tst_MemTablePipeline::opensAClosedTable() {
+void TestMemTablePipeline::opensAClosedTable() {
     MemTable table;
     table.addField("CDESCRICAO", FieldType::Text, 60);
     MemTablePipeline pipeline(u"Selecionados"_s, table);
@@ -67,5 +67,5 @@ void tst_MemTablePipeline::opensAClosedTable() {
     QVERIFY(table.isOpen());
 }
 
-QTEST_GUILESS_MAIN(tst_MemTablePipeline)
-#include "tst_memtable_pipeline.moc"
+QTEST_GUILESS_MAIN(TestMemTablePipeline)
+#include "tst_mem_table_pipeline.moc"

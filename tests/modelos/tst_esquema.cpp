@@ -41,7 +41,7 @@ Value nome(const char* identificador) {
 
 } // namespace
 
-class TesteEsquema : public QObject {
+class TestEsquema : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,7 +58,7 @@ private slots:
     void relatorioInicial();
 };
 
-void TesteEsquema::propriedadeCaiNoSeuLugar() {
+void TestEsquema::propriedadeCaiNoSeuLugar() {
     Object texto = objetoDa(QStringLiteral("TppDBText"));
     format::setProperty(texto, QStringLiteral("BandType"), Value::integer(4));
     format::setProperty(texto, QStringLiteral("Font.Size"), Value::integer(8));
@@ -70,7 +70,7 @@ void TesteEsquema::propriedadeCaiNoSeuLugar() {
              (QStringList{"UserName", "DataField", "Font.Size", "WordWrap", "mmLeft", "BandType"}));
 }
 
-void TesteEsquema::padraoFicaDeFora_data() {
+void TestEsquema::padraoFicaDeFora_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
     QTest::addColumn<Value>("padrao");
@@ -117,7 +117,7 @@ void TesteEsquema::padraoFicaDeFora_data() {
                             << "Weight" << Value::single(0.75f) << Value::single(1.5f);
 }
 
-void TesteEsquema::padraoFicaDeFora() {
+void TestEsquema::padraoFicaDeFora() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
     QFETCH(Value, padrao);
@@ -131,7 +131,7 @@ void TesteEsquema::padraoFicaDeFora() {
     QVERIFY(objeto.properties.empty());
 }
 
-void TesteEsquema::semPadraoSempreEscrita() {
+void TestEsquema::semPadraoSempreEscrita() {
     Object banda = objetoDa(QStringLiteral("TppFooterBand"));
     format::setProperty(banda, QStringLiteral("mmBottomOffset"), Value::integer(0));
     Object texto = objetoDa(QStringLiteral("TppDBText"));
@@ -140,7 +140,7 @@ void TesteEsquema::semPadraoSempreEscrita() {
     QCOMPARE(nomes(texto), QStringList{"Font.Style"});
 }
 
-void TesteEsquema::valorIgualGuardaSeusBytes() {
+void TestEsquema::valorIgualGuardaSeusBytes() {
     // Columns 2 stored wider than it needs, as another writer might.
     const QByteArray bytes = QByteArray::fromHex("54504630"
                                                  "095470705265706F7274"
@@ -156,7 +156,7 @@ void TesteEsquema::valorIgualGuardaSeusBytes() {
     QCOMPARE(relatorio.value(u"Columns")->tag(), format::Tag::Int8);
 }
 
-void TesteEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
+void TestEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
     Object forma = objetoDa(QStringLiteral("TppShape"));
     format::setProperty(forma, QStringLiteral("mmTop"), Value::integer(1));
     forma.properties.push_back({QStringLiteral("Brush.Color"), nome("clRed")});
@@ -165,7 +165,7 @@ void TesteEsquema::propriedadeDesconhecidaGuardaSeuLugar() {
     QCOMPARE(nomes(forma), (QStringList{"UserName", "mmTop", "Brush.Color", "BandType"}));
 }
 
-void TesteEsquema::usoIndevido_data() {
+void TestEsquema::usoIndevido_data() {
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("propriedade");
     QTest::addColumn<Value>("valor");
@@ -179,7 +179,7 @@ void TesteEsquema::usoIndevido_data() {
                                               << "ColumnTraversal" << nome("ctLeftToRight");
 }
 
-void TesteEsquema::usoIndevido() {
+void TestEsquema::usoIndevido() {
     QFETCH(QString, classe);
     QFETCH(QString, propriedade);
     QFETCH(Value, valor);
@@ -189,7 +189,7 @@ void TesteEsquema::usoIndevido() {
     QVERIFY(objeto.properties.empty());
 }
 
-void TesteEsquema::rotuloComAjustesDeTexto() {
+void TestEsquema::rotuloComAjustesDeTexto() {
     using namespace plataforma::relatorio;
     Object rotulo = newControlObject(ControlKind::Label, QStringLiteral("ppLabel3"));
     Control ajustes(rotulo);
@@ -207,7 +207,7 @@ void TesteEsquema::rotuloComAjustesDeTexto() {
     QCOMPARE(rotulo.value(u"UserName")->toText(), QStringLiteral("Label3"));
 }
 
-void TesteEsquema::linha() {
+void TestEsquema::linha() {
     using namespace plataforma::relatorio;
     Object objeto = newControlObject(ControlKind::Line, QStringLiteral("ppLine1"));
     Control linha(objeto);
@@ -225,7 +225,7 @@ void TesteEsquema::linha() {
     QCOMPARE(format::readStream(format::writeStream(objeto)), objeto);
 }
 
-void TesteEsquema::relatorioInicial() {
+void TestEsquema::relatorioInicial() {
     const Object relatorio = plataforma::relatorio::startingLayout();
     QCOMPARE(relatorio.className, QStringLiteral("TppReport"));
     QCOMPARE(relatorio.name, QStringLiteral("ppReport1"));
@@ -277,5 +277,5 @@ void TesteEsquema::relatorioInicial() {
     QCOMPARE(format::readStream(format::writeStream(relatorio)), relatorio);
 }
 
-QTEST_APPLESS_MAIN(TesteEsquema)
-#include "TesteEsquema.moc"
+QTEST_APPLESS_MAIN(TestEsquema)
+#include "tst_esquema.moc"

@@ -88,7 +88,7 @@ void TestErrorBox::fullStopRule() {
     plataforma::showErrorBox(message);
     QCOMPARE(answer.answered(), 1);
     QCOMPARE(box.text, shown);
-    QCOMPARE(box.caption, "tst_errorbox");
+    QCOMPARE(box.caption, "tst_error_box");
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::Ok);
 }
@@ -231,4 +231,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_errorbox.moc"
+#include "tst_error_box.moc"

@@ -4,6 +4,7 @@
 #include "modelos/SalvarModelo.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/format/HexText.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/DiscoQuaseCheio.h"
 
 #include <QDir>
@@ -23,17 +24,6 @@ QByteArray fluxoDoModelo(int id) {
     return format::textToStream(texto);
 }
 
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // The message of the error SalvarModelo raises, or an empty text.
 QString erroAoSalvar(int id, const QString& arquivo) {
     try {
@@ -46,7 +36,7 @@ QString erroAoSalvar(int id, const QString& arquivo) {
 
 } // namespace
 
-class TesteSalvarModelo : public QObject {
+class TestSalvarModelo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,39 +55,39 @@ private:
     QTemporaryDir m_pasta;
 };
 
-void TesteSalvarModelo::novoArquivo() {
+void TestSalvarModelo::novoArquivo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("Zebra 1 Coluna.rtm"));
     QString texto;
     modelos::ModeloHexTermico(1, texto);
     modelos::SalvarModelo(1, arquivo);
-    const QByteArray gravado = conteudo(arquivo);
+    const QByteArray gravado = lerArquivo(arquivo);
     QVERIFY(gravado.startsWith("TPF0"));
     QCOMPARE(gravado.size(), texto.size() / 2);
     QCOMPARE(gravado, format::textToStream(texto));
 }
 
-void TesteSalvarModelo::cadaDeposito_data() {
+void TestSalvarModelo::cadaDeposito_data() {
     QTest::addColumn<int>("id");
     for (int id : {6, 7, 18, 21, 22, 23}) {
         QTest::addRow("%d", id) << id;
     }
 }
 
-void TesteSalvarModelo::cadaDeposito() {
+void TestSalvarModelo::cadaDeposito() {
     QFETCH(int, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("modelo-%1.rtm").arg(id));
     modelos::SalvarModelo(id, arquivo);
-    QCOMPARE(conteudo(arquivo), fluxoDoModelo(id));
+    QCOMPARE(lerArquivo(arquivo), fluxoDoModelo(id));
 }
 
-void TesteSalvarModelo::substituiArquivoMaior() {
+void TestSalvarModelo::substituiArquivoMaior() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("maior.rtm"));
-    gravar(arquivo, QByteArray(100000, 'x'));
+    QVERIFY(escreverArquivo(arquivo, QByteArray(100000, 'x')));
     modelos::SalvarModelo(1, arquivo);
-    QCOMPARE(conteudo(arquivo), fluxoDoModelo(1));
+    QCOMPARE(lerArquivo(arquivo), fluxoDoModelo(1));
 }
 
-void TesteSalvarModelo::idSemModeloNaoGravaNada_data() {
+void TestSalvarModelo::idSemModeloNaoGravaNada_data() {
     QTest::addColumn<int>("id");
     QTest::newRow("0") << 0;
     QTest::newRow("24") << 24;
@@ -107,26 +97,26 @@ void TesteSalvarModelo::idSemModeloNaoGravaNada_data() {
     QTest::newRow("257") << 257;
 }
 
-void TesteSalvarModelo::idSemModeloNaoGravaNada() {
+void TestSalvarModelo::idSemModeloNaoGravaNada() {
     QFETCH(int, id);
     const QString novo = m_pasta.filePath(QStringLiteral("novo-%1.rtm").arg(id));
     modelos::SalvarModelo(id, novo);
     QVERIFY(!QFile::exists(novo));
 
     const QString existente = m_pasta.filePath(QStringLiteral("existente-%1.rtm").arg(id));
-    gravar(existente, "antigo");
+    QVERIFY(escreverArquivo(existente, "antigo"));
     modelos::SalvarModelo(id, existente);
-    QCOMPARE(conteudo(existente), QByteArray("antigo"));
+    QCOMPARE(lerArquivo(existente), QByteArray("antigo"));
 }
 
-void TesteSalvarModelo::pastaInexistente() {
+void TestSalvarModelo::pastaInexistente() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("nao-existe/Zebra 1 Coluna.rtm"));
     QCOMPARE(erroAoSalvar(1, arquivo),
              QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(arquivo));
     QVERIFY(!QFile::exists(arquivo));
 }
 
-void TesteSalvarModelo::caminhoRelativoNaMensagem() {
+void TestSalvarModelo::caminhoRelativoNaMensagem() {
     const QString antes = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_pasta.path()));
     const QString mensagem = erroAoSalvar(2, QStringLiteral("falta/x.rtm"));
@@ -136,11 +126,11 @@ void TesteSalvarModelo::caminhoRelativoNaMensagem() {
              qPrintable(mensagem));
 }
 
-void TesteSalvarModelo::discoCheioPreservaArquivo() {
+void TestSalvarModelo::discoCheioPreservaArquivo() {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("cheio.rtm"));
     const QByteArray antigo = QByteArray("layout anterior, que deve sobreviver");
-    gravar(arquivo, antigo);
+    QVERIFY(escreverArquivo(arquivo, antigo));
 
     QString mensagem;
     {
@@ -148,21 +138,21 @@ void TesteSalvarModelo::discoCheioPreservaArquivo() {
         mensagem = erroAoSalvar(1, arquivo);
     }
     QCOMPARE(mensagem, QStringLiteral("Cannot create file \"%1\". File too large").arg(arquivo));
-    QCOMPARE(conteudo(arquivo), antigo);
+    QCOMPARE(lerArquivo(arquivo), antigo);
     QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{"cheio.rtm"});
 }
 
 // A template kept under two names is updated under both.
-void TesteSalvarModelo::mantemLinkDuro() {
+void TestSalvarModelo::mantemLinkDuro() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("ligado.rtm"));
     const QString outroNome = m_pasta.filePath(QStringLiteral("outro-nome.rtm"));
-    gravar(arquivo, "antigo");
+    QVERIFY(escreverArquivo(arquivo, "antigo"));
     QVERIFY(QFile::exists(arquivo));
     QCOMPARE(link(QFile::encodeName(arquivo), QFile::encodeName(outroNome)), 0);
     modelos::SalvarModelo(3, arquivo);
-    QCOMPARE(conteudo(outroNome), fluxoDoModelo(3));
+    QCOMPARE(lerArquivo(outroNome), fluxoDoModelo(3));
     QCOMPARE(std::filesystem::hard_link_count(arquivo.toStdString()), 2u);
 }
 
-QTEST_APPLESS_MAIN(TesteSalvarModelo)
-#include "TesteSalvarModelo.moc"
+QTEST_APPLESS_MAIN(TestSalvarModelo)
+#include "tst_salvar_modelo.moc"

@@ -99,4 +99,4 @@ void TestWholeNumber::fallback() {
 }
 
 QTEST_GUILESS_MAIN(TestWholeNumber)
-#include "tst_wholenumber.moc"
+#include "tst_whole_number.moc"

@@ -598,4 +598,4 @@ void TestMemTable::observerHearsDestruction() {
 }
 
 QTEST_GUILESS_MAIN(TestMemTable)
-#include "tst_memtable.moc"
+#include "tst_mem_table.moc"

@@ -1,37 +1,18 @@
 // etiquetas-cli run as a user runs it: exit codes, what it prints, what it writes.
 #include "modelos/ModelosHex.h"
 #include "plataforma/relatorio/format/HexText.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
 
-namespace {
-
-Execucao executar(const QStringList& argumentos) {
-    return executarPrograma(QStringLiteral(ETIQUETAS_CLI), argumentos);
-}
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
-
-class TesteCli : public QObject {
+class TestCli : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,27 +35,27 @@ private:
     QTemporaryDir m_pasta;
 };
 
-void TesteCli::modeloGravaOArquivo() {
+void TestCli::modeloGravaOArquivo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("A4 2 Colunas promoção.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("8"), arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("8"), arquivo});
     QCOMPARE(execucao.codigo, 0);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro, QString());
     QString texto;
     modelos::ModeloHexA4(8, texto);
-    QCOMPARE(conteudo(arquivo), format::textToStream(texto));
+    QCOMPARE(lerArquivo(arquivo), format::textToStream(texto));
 }
 
-void TesteCli::modeloSubstituiSemPerguntar() {
+void TestCli::modeloSubstituiSemPerguntar() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("existente.rtm"));
-    gravar(arquivo, QByteArray(50000, 'x'));
-    QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
+    QVERIFY(escreverArquivo(arquivo, QByteArray(50000, 'x')));
+    QCOMPARE(executarCli({QStringLiteral("modelo"), QStringLiteral("19"), arquivo}).codigo, 0);
     QString texto;
     modelos::ModeloHexA4Extra(19, texto);
-    QCOMPARE(conteudo(arquivo), format::textToStream(texto));
+    QCOMPARE(lerArquivo(arquivo), format::textToStream(texto));
 }
 
-void TesteCli::modeloInexistente_data() {
+void TestCli::modeloInexistente_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("0") << "0";
     QTest::newRow("24") << "24";
@@ -84,10 +65,10 @@ void TesteCli::modeloInexistente_data() {
     QTest::newRow("vazio") << "";
 }
 
-void TesteCli::modeloInexistente() {
+void TestCli::modeloInexistente() {
     QFETCH(QString, id);
     const QString arquivo = m_pasta.filePath(QStringLiteral("inexistente.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), id, arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), id, arquivo});
     QCOMPARE(execucao.codigo, 2);
     QVERIFY2(execucao.erro.startsWith(
                  QStringLiteral(
@@ -97,9 +78,9 @@ void TesteCli::modeloInexistente() {
     QVERIFY(!QFile::exists(arquivo));
 }
 
-void TesteCli::arquivoQueNaoSeGrava() {
+void TestCli::arquivoQueNaoSeGrava() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("nao-existe/x.rtm"));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), arquivo});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.erro,
              QStringLiteral("etiquetas-cli: Cannot create file \"%1\". No such file or directory\n")
@@ -107,25 +88,24 @@ void TesteCli::arquivoQueNaoSeGrava() {
 }
 
 // A FIFO stays a FIFO, and the reader at its other end gets the template.
-void TesteCli::modeloNumaFifo() {
+void TestCli::modeloNumaFifo() {
     const QString fifo = m_pasta.filePath(QStringLiteral("fifo.rtm"));
     QCOMPARE(mkfifo(QFile::encodeName(fifo), 0600), 0);
-    QProcess leitor;
-    leitor.start(QStringLiteral("cat"), {fifo});
-    QVERIFY(leitor.waitForStarted());
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), fifo});
-    QVERIFY(leitor.waitForFinished());
+    ProgramaEmExecucao leitor(QStringLiteral("cat"), {fifo});
+    QVERIFY(leitor.iniciou());
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), fifo});
+    QVERIFY(leitor.terminouEm(30000));
     QCOMPARE(execucao.codigo, 0);
     QString texto;
     modelos::ModeloHexTermico(1, texto);
-    QCOMPARE(leitor.readAllStandardOutput(), format::textToStream(texto));
+    QCOMPARE(leitor.resultado().bytes, format::textToStream(texto));
     QVERIFY(std::filesystem::is_fifo(fifo.toStdString()));
 }
 
-void TesteCli::modeloNumaPasta() {
+void TestCli::modeloNumaPasta() {
     const QString pasta = m_pasta.filePath(QStringLiteral("pasta.rtm"));
     QVERIFY(QDir().mkdir(pasta));
-    const Execucao execucao = executar({QStringLiteral("modelo"), QStringLiteral("1"), pasta});
+    const Execucao execucao = executarCli({QStringLiteral("modelo"), QStringLiteral("1"), pasta});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(
         execucao.erro,
@@ -133,11 +113,11 @@ void TesteCli::modeloNumaPasta() {
     QVERIFY(QFileInfo(pasta).isDir());
 }
 
-void TesteCli::textoDoModelo() {
+void TestCli::textoDoModelo() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("Zebra 2 Coluna.rtm"));
-    QCOMPARE(executar({QStringLiteral("modelo"), QStringLiteral("2"), arquivo}).codigo, 0);
+    QCOMPARE(executarCli({QStringLiteral("modelo"), QStringLiteral("2"), arquivo}).codigo, 0);
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 0);
     QCOMPARE(execucao.erro, QString());
     QVERIFY2(
@@ -166,14 +146,14 @@ void TesteCli::textoDoModelo() {
                                                "    mmPrintPosition = 0 (inteiro de 8 bits)\n")));
 }
 
-void TesteCli::textoDeArquivoMalformado() {
+void TestCli::textoDeArquivoMalformado() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("malformado.rtm"));
-    gravar(arquivo, QByteArray::fromHex("54504630"
-                                        "0254580000"
-                                        "0000"
-                                        "00"));
+    QVERIFY(escreverArquivo(arquivo, QByteArray::fromHex("54504630"
+                                                         "0254580000"
+                                                         "0000"
+                                                         "00")));
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro,
@@ -181,10 +161,10 @@ void TesteCli::textoDeArquivoMalformado() {
                             "do conteúdo\n"));
 }
 
-void TesteCli::textoDeArquivoInexistente() {
+void TestCli::textoDeArquivoInexistente() {
     const QString arquivo = m_pasta.filePath(QStringLiteral("sumiu.rtm"));
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QVERIFY2(execucao.erro.startsWith(
                  QStringLiteral("etiquetas-cli: Não foi possível abrir \"%1\"").arg(arquivo)),
@@ -192,20 +172,20 @@ void TesteCli::textoDeArquivoInexistente() {
 }
 
 // A file larger than any template, or a device without end, is refused before it is read.
-void TesteCli::textoDeArquivoGrandeDemais_data() {
+void TestCli::textoDeArquivoGrandeDemais_data() {
     QTest::addColumn<QString>("arquivo");
     QTest::newRow("arquivo de 16 MB e um byte") << m_pasta.filePath(QStringLiteral("grande.rtm"));
     QTest::newRow("dispositivo sem fim") << QStringLiteral("/dev/zero");
 }
 
-void TesteCli::textoDeArquivoGrandeDemais() {
+void TestCli::textoDeArquivoGrandeDemais() {
     QFETCH(QString, arquivo);
     if (!arquivo.startsWith(u"/dev/")) {
-        gravar(arquivo, "TPF0");
+        QVERIFY(escreverArquivo(arquivo, "TPF0"));
         QVERIFY(QFile::resize(arquivo, (16 << 20) + 1));
     }
     const Execucao execucao =
-        executar({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
+        executarCli({QStringLiteral("modelo"), QStringLiteral("--texto"), arquivo});
     QCOMPARE(execucao.codigo, 1);
     QCOMPARE(execucao.saida, QString());
     QCOMPARE(execucao.erro,
@@ -214,7 +194,7 @@ void TesteCli::textoDeArquivoGrandeDemais() {
                  .arg(arquivo));
 }
 
-void TesteCli::usoIncorreto_data() {
+void TestCli::usoIncorreto_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("nada") << QStringList() << QString();
@@ -228,10 +208,10 @@ void TesteCli::usoIncorreto_data() {
         << QStringList{"modelo", "--texto", "a.rtm", "b.rtm"} << QString();
 }
 
-void TesteCli::usoIncorreto() {
+void TestCli::usoIncorreto() {
     QFETCH(QStringList, argumentos);
     QFETCH(QString, motivo);
-    const Execucao execucao = executar(argumentos);
+    const Execucao execucao = executarCli(argumentos);
     QCOMPARE(execucao.codigo, 2);
     QCOMPARE(execucao.saida, QString());
     QVERIFY2(execucao.erro.startsWith(motivo +
@@ -240,5 +220,5 @@ void TesteCli::usoIncorreto() {
     QVERIFY(execucao.erro.contains(QStringLiteral("modelo --texto ARQUIVO")));
 }
 
-QTEST_GUILESS_MAIN(TesteCli)
-#include "TesteCli.moc"
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -7,6 +7,7 @@
 #include "plataforma/relatorio/format/Reader.h"
 #include "plataforma/relatorio/format/Schema.h"
 #include "plataforma/relatorio/format/Writer.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -123,7 +124,7 @@ void conferirObjeto(const Object& objeto, const Object* pai) {
 
 } // namespace
 
-class TesteModelosEmbutidos : public QObject {
+class TestModelosEmbutidos : public QObject {
     Q_OBJECT
 
 private slots:
@@ -142,7 +143,7 @@ private slots:
     void figuraDoModelo10();
 };
 
-void TesteModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
+void TestModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("deposito");
     QTest::newRow("0") << 0 << QString();
@@ -154,7 +155,7 @@ void TesteModelosEmbutidos::cadaIdTemUmSoDeposito_data() {
     QTest::newRow("255") << 255 << QString();
 }
 
-void TesteModelosEmbutidos::cadaIdTemUmSoDeposito() {
+void TestModelosEmbutidos::cadaIdTemUmSoDeposito() {
     QFETCH(int, id);
     QFETCH(QString, deposito);
     const auto byte = static_cast<quint8>(id);
@@ -174,7 +175,7 @@ void TesteModelosEmbutidos::cadaIdTemUmSoDeposito() {
     QCOMPARE(responderam, deposito.isEmpty() ? QStringList() : QStringList{deposito});
 }
 
-void TesteModelosEmbutidos::fluxoDeCadaModelo() {
+void TestModelosEmbutidos::fluxoDeCadaModelo() {
     QFETCH(int, id);
     const QString texto = textoDoModelo(id);
     QVERIFY(texto.startsWith(u"54504630"));
@@ -216,7 +217,7 @@ void TesteModelosEmbutidos::fluxoDeCadaModelo() {
 
 // The size and SHA-256 of each stream as the templates were first written: whatever builds them,
 // not one byte may change.
-void TesteModelosEmbutidos::bytesDeCadaModelo_data() {
+void TestModelosEmbutidos::bytesDeCadaModelo_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<qsizetype>("tamanho");
     QTest::addColumn<QByteArray>("sha256");
@@ -254,7 +255,7 @@ void TesteModelosEmbutidos::bytesDeCadaModelo_data() {
     }
 }
 
-void TesteModelosEmbutidos::bytesDeCadaModelo() {
+void TestModelosEmbutidos::bytesDeCadaModelo() {
     QFETCH(int, id);
     QFETCH(qsizetype, tamanho);
     QFETCH(QByteArray, sha256);
@@ -263,7 +264,7 @@ void TesteModelosEmbutidos::bytesDeCadaModelo() {
     QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
 }
 
-void TesteModelosEmbutidos::fatos_data() {
+void TestModelosEmbutidos::fatos_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("objeto");
     QTest::addColumn<QString>("propriedade");
@@ -456,7 +457,7 @@ void TesteModelosEmbutidos::fatos_data() {
                               << "Transparent" << ausente;
 }
 
-void TesteModelosEmbutidos::fatos() {
+void TestModelosEmbutidos::fatos() {
     QFETCH(int, id);
     QFETCH(QString, objeto);
     QFETCH(QString, propriedade);
@@ -474,7 +475,7 @@ void TesteModelosEmbutidos::fatos() {
     QCOMPARE(valor->tag(), esperado.tag());
 }
 
-void TesteModelosEmbutidos::bandasEControles_data() {
+void TestModelosEmbutidos::bandasEControles_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("bandas");
     QTest::addColumn<QStringList>("controles");
@@ -516,7 +517,7 @@ void TesteModelosEmbutidos::bandasEControles_data() {
     QTest::newRow("23") << 23 << tres << QStringList{"ppDBText1", "ppDBText2"};
 }
 
-void TesteModelosEmbutidos::bandasEControles() {
+void TestModelosEmbutidos::bandasEControles() {
     QFETCH(int, id);
     QFETCH(QStringList, bandas);
     QFETCH(QStringList, controles);
@@ -525,7 +526,7 @@ void TesteModelosEmbutidos::bandasEControles() {
     QCOMPARE(nomesDosFilhos(*arvore.child(u"ppDetailBand1")), controles);
 }
 
-void TesteModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
+void TestModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
     // Every integer of every template, by the marker that carries it.
     QMap<format::Tag, QList<qint64>> porMarcador;
     for (int id = 1; id <= 23; ++id) {
@@ -546,7 +547,7 @@ void TesteModelosEmbutidos::inteirosNoMarcadorMaisEstreito() {
     QCOMPARE(total, 927);
 }
 
-void TesteModelosEmbutidos::fimDosFluxos() {
+void TestModelosEmbutidos::fimDosFluxos() {
     // Template 1 ends on a control of its detail band: the control's list
     // ends, then the band's children, the report's children and the stream.
     QVERIFY(fluxoDoModelo(1).endsWith(QByteArray("BandType") + QByteArray::fromHex("0204"
@@ -559,7 +560,7 @@ void TesteModelosEmbutidos::fimDosFluxos() {
                                                            "0000000000")));
 }
 
-void TesteModelosEmbutidos::figuraDoModelo10() {
+void TestModelosEmbutidos::figuraDoModelo10() {
     const Object arvore = arvoreDoModelo(10);
     const Value* dados = achar(arvore, QStringLiteral("ppImage1"))->value(u"Picture.Data");
     QVERIFY(dados);
@@ -568,7 +569,7 @@ void TesteModelosEmbutidos::figuraDoModelo10() {
     QVERIFY(bloco.startsWith(classe));
     const QByteArray png = bloco.mid(classe.size());
 
-    QFile recurso(qEnvironmentVariable("ETIQUETAS_FONTE") + "/modelos/recursos/logo-farmacia.png");
+    QFile recurso(arquivoDaFonte(QStringLiteral("modelos/recursos/logo-farmacia.png")));
     QVERIFY(recurso.open(QIODevice::ReadOnly));
     QCOMPARE(png, recurso.readAll());
     QCOMPARE(bloco.size(), 11 + png.size());
@@ -599,5 +600,5 @@ void TesteModelosEmbutidos::figuraDoModelo10() {
     QCOMPARE(imagem.colorCount(), 49);
 }
 
-QTEST_APPLESS_MAIN(TesteModelosEmbutidos)
-#include "TesteModelosEmbutidos.moc"
+QTEST_APPLESS_MAIN(TestModelosEmbutidos)
+#include "tst_modelos_embutidos.moc"

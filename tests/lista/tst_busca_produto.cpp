@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-class TesteBuscaProduto : public QObject {
+class TestBuscaProduto : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,7 +76,7 @@ private slots:
     void alterarQuantidadesComErro();
 };
 
-void TesteBuscaProduto::busca_data() {
+void TestBuscaProduto::busca_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<lista::ResultadoBusca>("resultado");
     QTest::addColumn<int>("linha");
@@ -100,7 +100,7 @@ void TesteBuscaProduto::busca_data() {
     QTest::newRow("blanks-only") << "   " << Nada << 0;
 }
 
-void TesteBuscaProduto::busca() {
+void TestBuscaProduto::busca() {
     QFETCH(QString, texto);
     QFETCH(lista::ResultadoBusca, resultado);
     QFETCH(int, linha);
@@ -112,7 +112,7 @@ void TesteBuscaProduto::busca() {
     QCOMPARE(tabela.currentRow(), linha);
 }
 
-void TesteBuscaProduto::buscaGravaEdicaoPendente() {
+void TestBuscaProduto::buscaGravaEdicaoPendente() {
     MemTable tabela;
     preencher(tabela);
     tabela.moveTo(3);
@@ -125,7 +125,7 @@ void TesteBuscaProduto::buscaGravaEdicaoPendente() {
     QCOMPARE(quantidades(tabela), (QList<qint32>{1, 1, 1, 12, 1}));
 }
 
-void TesteBuscaProduto::alterarQuantidades() {
+void TestBuscaProduto::alterarQuantidades() {
     MemTable tabela;
     preencher(tabela);
     tabela.last();
@@ -140,7 +140,7 @@ void TesteBuscaProduto::alterarQuantidades() {
     QVERIFY(!tabela.controlsDisabled());
 }
 
-void TesteBuscaProduto::alterarQuantidadesListaVazia() {
+void TestBuscaProduto::alterarQuantidadesListaVazia() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     tabela.open();
@@ -149,7 +149,7 @@ void TesteBuscaProduto::alterarQuantidadesListaVazia() {
     QVERIFY(!tabela.controlsDisabled());
 }
 
-void TesteBuscaProduto::alterarQuantidadesComErro() {
+void TestBuscaProduto::alterarQuantidadesComErro() {
     MemTable tabela;
     preencher(tabela);
     tabela.last();
@@ -163,5 +163,5 @@ void TesteBuscaProduto::alterarQuantidadesComErro() {
     QVERIFY(!tabela.controlsDisabled());
 }
 
-QTEST_GUILESS_MAIN(TesteBuscaProduto)
-#include "tst_buscaproduto.moc"
+QTEST_GUILESS_MAIN(TestBuscaProduto)
+#include "tst_busca_produto.moc"

@@ -2,9 +2,9 @@
 #include "lista/ResumoLista.h"
 #include "lista/TabelaProdutos.h"
 #include "plataforma/Errors.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QBuffer>
-#include <QTemporaryDir>
 #include <QTest>
 
 using plataforma::MemTable;
@@ -47,19 +47,15 @@ private:
 
 } // namespace
 
-class TesteCarregarLista : public QObject {
+class TestCarregarLista : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_pasta;
+    PastaTemporaria m_pasta;
     int m_arquivos = 0;
 
     QString gravar(const QByteArray& conteudo) {
-        const QString caminho = m_pasta.filePath(QStringLiteral("lista%1.csv").arg(++m_arquivos));
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-            qFatal("cannot write the fixture %s", qPrintable(caminho));
-        return caminho;
+        return m_pasta.gravar(QStringLiteral("lista%1.csv").arg(++m_arquivos), conteudo);
     }
 
     void carregar(MemTable& tabela, const QByteArray& conteudo) {
@@ -90,7 +86,7 @@ private slots:
     void resumo();
 };
 
-void TesteCarregarLista::campo_data() {
+void TestCarregarLista::campo_data() {
     QTest::addColumn<QByteArray>("linha");
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("mostrado");
@@ -207,7 +203,7 @@ void TesteCarregarLista::campo_data() {
     QTest::newRow("lone-cr-dropped") << QByteArray("1;Ga\rze;Lab") << descricao << "GAZE";
 }
 
-void TesteCarregarLista::campo() {
+void TestCarregarLista::campo() {
     QFETCH(QByteArray, linha);
     QFETCH(QString, campo);
     QFETCH(QString, mostrado);
@@ -220,7 +216,7 @@ void TesteCarregarLista::campo() {
     QCOMPARE(tabela.displayText(0, tabela.fieldIndex(campo)), mostrado);
 }
 
-void TesteCarregarLista::linhas_data() {
+void TestCarregarLista::linhas_data() {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QList<qint32>>("lidos");
 
@@ -250,7 +246,7 @@ void TesteCarregarLista::linhas_data() {
                                                << QList<qint32>{2};
 }
 
-void TesteCarregarLista::linhas() {
+void TestCarregarLista::linhas() {
     QFETCH(QByteArray, conteudo);
     QFETCH(QList<qint32>, lidos);
 
@@ -263,7 +259,7 @@ void TesteCarregarLista::linhas() {
     QCOMPARE(tabela.currentRow(), tabela.rowCount() - 1);
 }
 
-void TesteCarregarLista::linhaMaiorQueUmBloco() {
+void TestCarregarLista::linhaMaiorQueUmBloco() {
     const QByteArray longa = "1;" + QByteArray(3 << 20, 'd') + ";Lab\r";
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
@@ -274,7 +270,7 @@ void TesteCarregarLista::linhaMaiorQueUmBloco() {
     QCOMPARE(tabela.displayText(0, tabela.fieldIndex(lista::CLAB)), "LAB");
 }
 
-void TesteCarregarLista::cabecalhoMaiorQueUmBloco() {
+void TestCarregarLista::cabecalhoMaiorQueUmBloco() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     carregar(tabela, QByteArray(3 << 20, 'h') + "\r\n1;a\n2;b");
@@ -282,7 +278,7 @@ void TesteCarregarLista::cabecalhoMaiorQueUmBloco() {
     QCOMPARE(codigos(tabela), (QList<qint32>{1, 2}));
 }
 
-void TesteCarregarLista::exemploCompleto() {
+void TestCarregarLista::exemploCompleto() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     carregar(tabela,
@@ -295,7 +291,7 @@ void TesteCarregarLista::exemploCompleto() {
                                      "31/12/2024", "10,00 %", "11,25", "LAB EXEMPLO"}));
 }
 
-void TesteCarregarLista::arquivoQueNaoAbreMantemALista() {
+void TestCarregarLista::arquivoQueNaoAbreMantemALista() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     carregar(tabela, "h\n1;a\n2;b\n");
@@ -319,7 +315,7 @@ void TesteCarregarLista::arquivoQueNaoAbreMantemALista() {
     QCOMPARE(tabela.rowCount(), 2);
 }
 
-void TesteCarregarLista::arquivoQueNaoAbreAntesDaPrimeiraCarga() {
+void TestCarregarLista::arquivoQueNaoAbreAntesDaPrimeiraCarga() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     QVERIFY_THROWS_EXCEPTION(
@@ -328,7 +324,7 @@ void TesteCarregarLista::arquivoQueNaoAbreAntesDaPrimeiraCarga() {
     QVERIFY(!tabela.isOpen());
 }
 
-void TesteCarregarLista::erroDeLeituraNoMeioDoArquivo() {
+void TestCarregarLista::erroDeLeituraNoMeioDoArquivo() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     carregar(tabela, "h\n9;velho\n");
@@ -345,7 +341,7 @@ void TesteCarregarLista::erroDeLeituraNoMeioDoArquivo() {
     QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, tabela.append());
 }
 
-void TesteCarregarLista::travaDeInclusaoAposCarga() {
+void TestCarregarLista::travaDeInclusaoAposCarga() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     tabela.open();
@@ -360,7 +356,7 @@ void TesteCarregarLista::travaDeInclusaoAposCarga() {
     QCOMPARE(tabela.state(), MemTable::State::Browse);
 }
 
-void TesteCarregarLista::valoresIlegiveis_data() {
+void TestCarregarLista::valoresIlegiveis_data() {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QByteArray>("valor");
     QTest::addColumn<QString>("campo");
@@ -383,7 +379,7 @@ void TesteCarregarLista::valoresIlegiveis_data() {
 
 // A value that does not read keeps the import's default and is noted with the file's line
 // number and its text as the file had it; the rows around it have nothing noted.
-void TesteCarregarLista::valoresIlegiveis() {
+void TestCarregarLista::valoresIlegiveis() {
     QFETCH(int, numero);
     QFETCH(QByteArray, valor);
     QFETCH(QString, campo);
@@ -409,9 +405,9 @@ void TesteCarregarLista::valoresIlegiveis() {
     }
 }
 
-QTEST_GUILESS_MAIN(TesteCarregarLista)
+QTEST_GUILESS_MAIN(TestCarregarLista)
 // The summary names the file when there is one, and never starts with a bare separator.
-void TesteCarregarLista::resumo() {
+void TestCarregarLista::resumo() {
     MemTable tabela;
     lista::DefinirCamposProdutos(tabela);
     carregar(tabela, "Codigo;Descricao\r\n" + linhaCom(9, "3") + "\r\n");
@@ -421,4 +417,4 @@ void TesteCarregarLista::resumo() {
              u"1 produto, 3 etiquetas, 2 valores ilegíveis (em destaque)."_qs);
 }
 
-#include "tst_carregarlista.moc"
+#include "tst_carregar_lista.moc"

@@ -7,6 +7,8 @@
 #include "plataforma/DataGrid.h"
 #include "plataforma/ErrorBox.h"
 #include "plataforma/GridModel.h"
+#include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ModalAnswer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using modelos::TFConfigImpressaoModelo;
 using plataforma::DataGrid;
@@ -31,8 +32,8 @@ using Cenario = std::function<void(TFConfigImpressaoModelo&)>;
 // is up. Whatever the scenario leaves open is closed, so that a failed check
 // cannot leave the test waiting on a modal window.
 int abrirCom(const Cenario& cenario) {
-    QTimer::singleShot(0, [&] {
-        auto* catalogo = qobject_cast<TFConfigImpressaoModelo*>(QApplication::activeModalWidget());
+    ModalAnswer aberto(nullptr, [&](QWidget* modal) {
+        auto* catalogo = qobject_cast<TFConfigImpressaoModelo*>(modal);
         QVERIFY(catalogo);
         QVERIFY(QTest::qWaitForWindowExposed(catalogo));
         // What the showing window posted, the lists' rows reaching the grids
@@ -45,34 +46,6 @@ int abrirCom(const Cenario& cenario) {
     });
     return TFConfigImpressaoModelo::AbrirModelos();
 }
-
-// Acts on the next modal window that opens over another one, once it is up.
-class AoAbrir {
-public:
-    AoAbrir(QWidget* sobre, std::function<void(QWidget*)> agir)
-        : m_sobre(sobre), m_agir(std::move(agir)) {
-        QObject::connect(&m_relogio, &QTimer::timeout, [this] { tentar(); });
-        m_relogio.start(10);
-    }
-
-    int vezes() const { return m_vezes; }
-
-private:
-    void tentar() {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || janela == m_sobre) {
-            return;
-        }
-        m_relogio.stop();
-        ++m_vezes;
-        m_agir(janela);
-    }
-
-    QWidget* m_sobre;
-    std::function<void(QWidget*)> m_agir;
-    QTimer m_relogio;
-    int m_vezes = 0;
-};
 
 void teclarEnter(QWidget* janela) {
     QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_Return);
@@ -123,11 +96,6 @@ QByteArray fluxoDoModelo(int id) {
     return QByteArray::fromHex(texto.toLatin1());
 }
 
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Stands in for the save dialog: always offers the same file and notes what
 // the catalogue suggested.
 struct EscolhaFixa {
@@ -174,7 +142,7 @@ template <> char* toString(const Linha& linha) {
 }
 } // namespace QTest
 
-class TesteCatalogo : public QObject {
+class TestCatalogo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -200,12 +168,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_pasta;
 };
 
-void TesteCatalogo::init() {
+void TestCatalogo::init() {
     m_pasta = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pasta->isValid());
 }
 
-void TesteCatalogo::listasEmCadaAbertura() {
+void TestCatalogo::listasEmCadaAbertura() {
     for (int abertura = 1; abertura <= 2; ++abertura) {
         abrirCom([](TFConfigImpressaoModelo& catalogo) {
             QCOMPARE(linhas(*grade(catalogo, "GridZebra")), Zebra);
@@ -222,11 +190,11 @@ void TesteCatalogo::listasEmCadaAbertura() {
     }
 }
 
-void TesteCatalogo::salvarPeloDialogoDeArquivo() {
+void TestCatalogo::salvarPeloDialogoDeArquivo() {
     const QString esperado = m_pasta->filePath("A4 2 Colunas 11cm x 3cm.rtm");
     QString oferecido, filtro, titulo;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
-        AoAbrir dialogo(&catalogo, [&](QWidget* janela) {
+        ModalAnswer dialogo(&catalogo, [&](QWidget* janela) {
             auto* salvar = qobject_cast<QFileDialog*>(janela);
             QVERIFY(salvar);
             auto* nome = salvar->findChild<QLineEdit*>("fileNameEdit");
@@ -238,26 +206,26 @@ void TesteCatalogo::salvarPeloDialogoDeArquivo() {
             QTest::keyClick(nome, Qt::Key_Return);
         });
         clicar(*grade(catalogo, "DBGrid1"), 0, "salvar");
-        QCOMPARE(dialogo.vezes(), 1);
+        QCOMPARE(dialogo.answered(), 1);
         QVERIFY(catalogo.isVisible());
     });
     QCOMPARE(oferecido, "A4 2 Colunas 11cm x 3cm");
     QCOMPARE(filtro, "Etiqueta (.rtm)");
     QCOMPARE(titulo, "Salvar como");
-    QCOMPARE(conteudo(esperado), fluxoDoModelo(7));
+    QCOMPARE(lerArquivo(esperado), fluxoDoModelo(7));
     QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files),
              QStringList{"A4 2 Colunas 11cm x 3cm.rtm"});
 }
 
-void TesteCatalogo::cancelarNaoGrava() {
+void TestCatalogo::cancelarNaoGrava() {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(m_pasta->path());
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
-        AoAbrir dialogo(&catalogo, [](QWidget* janela) {
+        ModalAnswer dialogo(&catalogo, [](QWidget* janela) {
             QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_Escape);
         });
         clicar(*grade(catalogo, "GridZebra"), 0, "salvar");
-        QCOMPARE(dialogo.vezes(), 1);
+        QCOMPARE(dialogo.answered(), 1);
         // Esc in the save dialog is the save dialog's, not the catalogue's.
         QVERIFY(catalogo.isVisible());
     });
@@ -265,7 +233,7 @@ void TesteCatalogo::cancelarNaoGrava() {
     QVERIFY(QDir(m_pasta->path()).isEmpty());
 }
 
-void TesteCatalogo::salvarDeCadaLista_data() {
+void TestCatalogo::salvarDeCadaLista_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::addColumn<int>("linha");
     QTest::addColumn<QString>("sugerido");
@@ -277,7 +245,7 @@ void TesteCatalogo::salvarDeCadaLista_data() {
     QTest::newRow("a4-ultima") << "DBGrid1" << 14 << "7 Colunas x 18 Linhas sem preço)" << 21;
 }
 
-void TesteCatalogo::salvarDeCadaLista() {
+void TestCatalogo::salvarDeCadaLista() {
     QFETCH(QString, nomeDaGrade);
     QFETCH(int, linha);
     QFETCH(QString, sugerido);
@@ -288,28 +256,24 @@ void TesteCatalogo::salvarDeCadaLista() {
         clicar(*grade(catalogo, nomeDaGrade), linha, "salvar");
     });
     QCOMPARE(escolha.sugeridos, QStringList{sugerido});
-    QCOMPARE(conteudo(escolha.arquivo), fluxoDoModelo(id));
+    QCOMPARE(lerArquivo(escolha.arquivo), fluxoDoModelo(id));
 }
 
-void TesteCatalogo::arquivoExistente_data() {
+void TestCatalogo::arquivoExistente_data() {
     QTest::addColumn<QMessageBox::StandardButton>("resposta");
     QTest::newRow("enter-substitui") << QMessageBox::Yes;
     QTest::newRow("nao-preserva") << QMessageBox::No;
 }
 
-void TesteCatalogo::arquivoExistente() {
+void TestCatalogo::arquivoExistente() {
     QFETCH(QMessageBox::StandardButton, resposta);
     EscolhaFixa escolha{m_pasta->filePath("existente.rtm"), {}};
     const QByteArray antes = QByteArray(20000, 'x');
-    {
-        QFile f(escolha.arquivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(antes), antes.size());
-    }
+    QVERIFY(escreverArquivo(escolha.arquivo, antes));
     QString titulo, texto;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         catalogo.definirEscolhaDeArquivo(escolha.funcao());
-        AoAbrir pergunta(&catalogo, [&](QWidget* janela) {
+        ModalAnswer pergunta(&catalogo, [&](QWidget* janela) {
             auto* caixa = qobject_cast<QMessageBox*>(janela);
             QVERIFY(caixa);
             titulo = caixa->windowTitle();
@@ -321,21 +285,21 @@ void TesteCatalogo::arquivoExistente() {
             }
         });
         clicar(*grade(catalogo, "GridArgox"), 0, "salvar");
-        QCOMPARE(pergunta.vezes(), 1);
+        QCOMPARE(pergunta.answered(), 1);
     });
     QCOMPARE(titulo, "Confirmação...");
     QCOMPARE(texto, "O arquivo já existe, deseja substituir?");
-    QCOMPARE(conteudo(escolha.arquivo), resposta == QMessageBox::Yes ? fluxoDoModelo(4) : antes);
+    QCOMPARE(lerArquivo(escolha.arquivo), resposta == QMessageBox::Yes ? fluxoDoModelo(4) : antes);
 }
 
-void TesteCatalogo::cliqueForaDeSalvarNaoGrava_data() {
+void TestCatalogo::cliqueForaDeSalvarNaoGrava_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::newRow("zebra") << "GridZebra";
     QTest::newRow("argox") << "GridArgox";
     QTest::newRow("a4") << "DBGrid1";
 }
 
-void TesteCatalogo::cliqueForaDeSalvarNaoGrava() {
+void TestCatalogo::cliqueForaDeSalvarNaoGrava() {
     QFETCH(QString, nomeDaGrade);
     EscolhaFixa escolha{m_pasta->filePath("nada.rtm"), {}};
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -349,13 +313,13 @@ void TesteCatalogo::cliqueForaDeSalvarNaoGrava() {
     QVERIFY(QDir(m_pasta->path()).isEmpty());
 }
 
-void TesteCatalogo::erroAoExportarNaoFechaOCatalogo() {
+void TestCatalogo::erroAoExportarNaoFechaOCatalogo() {
     EscolhaFixa escolha{m_pasta->filePath("nao-existe/modelo.rtm"), {}};
     QString titulo, texto;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         catalogo.definirEscolhaDeArquivo(escolha.funcao());
-        AoAbrir erro(&catalogo, [&](QWidget* janela) {
+        ModalAnswer erro(&catalogo, [&](QWidget* janela) {
             auto* caixa = qobject_cast<QMessageBox*>(janela);
             QVERIFY(caixa);
             titulo = caixa->windowTitle();
@@ -364,20 +328,20 @@ void TesteCatalogo::erroAoExportarNaoFechaOCatalogo() {
             teclarEnter(caixa);
         });
         clicar(*grade(catalogo, "GridZebra"), 2, "salvar");
-        QCOMPARE(erro.vezes(), 1);
+        QCOMPARE(erro.answered(), 1);
         QVERIFY(catalogo.isVisible());
         QCOMPARE(linhas(*grade(catalogo, "GridZebra")), Zebra);
         QCOMPARE(linhas(*grade(catalogo, "GridArgox")), Argox);
         QCOMPARE(linhas(*grade(catalogo, "DBGrid1")), Comum);
     });
     QCOMPARE(titulo, plataforma::applicationTitle());
-    QCOMPARE(titulo, "teste_catalogo");
+    QCOMPARE(titulo, "tst_catalogo");
     QCOMPARE(icone, QMessageBox::Critical);
     QVERIFY2(texto.contains(escolha.arquivo), qPrintable(texto));
     QVERIFY(!QFile::exists(escolha.arquivo));
 }
 
-void TesteCatalogo::linhasAlternadas_data() {
+void TestCatalogo::linhasAlternadas_data() {
     QTest::addColumn<QString>("nomeDaGrade");
     QTest::addColumn<int>("selecionada");
     QTest::newRow("zebra-primeira-selecionada") << "GridZebra" << 0;
@@ -387,7 +351,7 @@ void TesteCatalogo::linhasAlternadas_data() {
     QTest::newRow("a4-segunda-selecionada") << "DBGrid1" << 1;
 }
 
-void TesteCatalogo::linhasAlternadas() {
+void TestCatalogo::linhasAlternadas() {
     QFETCH(QString, nomeDaGrade);
     QFETCH(int, selecionada);
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
@@ -417,7 +381,7 @@ void TesteCatalogo::linhasAlternadas() {
     });
 }
 
-void TesteCatalogo::escFecha_data() {
+void TestCatalogo::escFecha_data() {
     QTest::addColumn<QString>("controle");
     QTest::newRow("grade-zebra") << "GridZebra";
     QTest::newRow("grade-argox") << "GridArgox";
@@ -425,7 +389,7 @@ void TesteCatalogo::escFecha_data() {
     QTest::newRow("botao-fechar") << "btnFechar";
 }
 
-void TesteCatalogo::escFecha() {
+void TestCatalogo::escFecha() {
     QFETCH(QString, controle);
     QPointer<TFConfigImpressaoModelo> aberto;
     bool fechou = false;
@@ -442,7 +406,7 @@ void TesteCatalogo::escFecha() {
     QVERIFY(aberto.isNull());
 }
 
-void TesteCatalogo::centradoNaJanelaAtiva() {
+void TestCatalogo::centradoNaJanelaAtiva() {
     QWidget principal;
     principal.setGeometry(100, 80, 900, 700);
     principal.show();
@@ -461,8 +425,8 @@ void TesteCatalogo::centradoNaJanelaAtiva() {
 
 // The picture checked here is kept when ETIQUETAS_CAPTURA names a PNG file, so
 // that a person can look at the catalogue, for instance under xvfb-run:
-//   ETIQUETAS_CAPTURA=/tmp/catalogo.png QT_QPA_PLATFORM=xcb xvfb-run -a teste_catalogo aparencia
-void TesteCatalogo::aparencia() {
+//   ETIQUETAS_CAPTURA=/tmp/catalogo.png QT_QPA_PLATFORM=xcb xvfb-run -a tst_catalogo aparencia
+void TestCatalogo::aparencia() {
     abrirCom([&](TFConfigImpressaoModelo& catalogo) {
         QCOMPARE(catalogo.windowTitle(), "Modelos de etiquetas");
         QCOMPARE(catalogo.size(), QSize(560, 455));
@@ -510,8 +474,8 @@ void TesteCatalogo::aparencia() {
 
 int main(int argc, char** argv) {
     plataforma::Application app(argc, argv);
-    TesteCatalogo teste;
+    TestCatalogo teste;
     return QTest::qExec(&teste, argc, argv);
 }
 
-#include "TesteCatalogo.moc"
+#include "tst_catalogo.moc"

@@ -68,4 +68,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_spinedit.moc"
+#include "tst_spin_edit.moc"

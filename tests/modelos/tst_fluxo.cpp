@@ -50,7 +50,7 @@ Value listasAninhadas(int quantas) {
 
 } // namespace
 
-class TesteFluxo : public QObject {
+class TestFluxo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private slots:
     void profundidadeNoLimite();
 };
 
-void TesteFluxo::inteiroUsaOMarcadorMaisEstreito_data() {
+void TestFluxo::inteiroUsaOMarcadorMaisEstreito_data() {
     QTest::addColumn<qint64>("numero");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("zero") << qint64(0) << hex("0200");
@@ -95,7 +95,7 @@ void TesteFluxo::inteiroUsaOMarcadorMaisEstreito_data() {
     QTest::newRow("alem de 32 bits") << qint64(2147483648) << hex("130000008000000000");
 }
 
-void TesteFluxo::inteiroUsaOMarcadorMaisEstreito() {
+void TestFluxo::inteiroUsaOMarcadorMaisEstreito() {
     QFETCH(qint64, numero);
     QFETCH(QByteArray, bytes);
     QCOMPARE(bytesDoValor(Value::integer(numero)).toHex(), bytes.toHex());
@@ -103,7 +103,7 @@ void TesteFluxo::inteiroUsaOMarcadorMaisEstreito() {
     QCOMPARE(lido.value(u"P")->toInteger(), numero);
 }
 
-void TesteFluxo::textoPorSeusCaracteres_data() {
+void TestFluxo::textoPorSeusCaracteres_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("vazio") << QString() << hex("0600");
@@ -120,14 +120,14 @@ void TesteFluxo::textoPorSeusCaracteres_data() {
         << QStringLiteral("!99999;0; ") << hex("060A") + QByteArray("!99999;0; ");
 }
 
-void TesteFluxo::textoPorSeusCaracteres() {
+void TestFluxo::textoPorSeusCaracteres() {
     QFETCH(QString, texto);
     QFETCH(QByteArray, bytes);
     QCOMPARE(bytesDoValor(Value::text(texto)).toHex(), bytes.toHex());
     QCOMPARE(format::readStream(fluxoComValor(bytes)).value(u"P")->toText(), texto);
 }
 
-void TesteFluxo::conjuntos_data() {
+void TestFluxo::conjuntos_data() {
     QTest::addColumn<QStringList>("membros");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("vazio") << QStringList() << hex("0B00");
@@ -139,21 +139,21 @@ void TesteFluxo::conjuntos_data() {
                                          QByteArray("fsItalic") + hex("00");
 }
 
-void TesteFluxo::conjuntos() {
+void TestFluxo::conjuntos() {
     QFETCH(QStringList, membros);
     QFETCH(QByteArray, bytes);
     QCOMPARE(bytesDoValor(Value::set(membros)).toHex(), bytes.toHex());
     QCOMPARE(format::readStream(fluxoComValor(bytes)).value(u"P")->members(), membros);
 }
 
-void TesteFluxo::identificadorETextoDiferemSoNoMarcador() {
+void TestFluxo::identificadorETextoDiferemSoNoMarcador() {
     const QString nome = QStringLiteral("Selecionados");
     QCOMPARE(bytesDoValor(Value::identifier(nome)), hex("070C") + nome.toLatin1());
     QCOMPARE(bytesDoValor(Value::text(nome)), hex("060C") + nome.toLatin1());
     QVERIFY(!(Value::identifier(nome) == Value::text(nome)));
 }
 
-void TesteFluxo::fluxoTerminaComOFimDaRaiz() {
+void TestFluxo::fluxoTerminaComOFimDaRaiz() {
     // A band without controls: its properties, 00, 00; then the report's
     // child list end and the stream's end.
     Object banda = objetoVazio(QStringLiteral("TppFooterBand"));
@@ -167,7 +167,7 @@ void TesteFluxo::fluxoTerminaComOFimDaRaiz() {
                                 "0000000000")));
 }
 
-void TesteFluxo::marcadoresRarosVoltamByteAByte() {
+void TestFluxo::marcadoresRarosVoltamByteAByte() {
     const QByteArray propriedades = hex("03457374"
                                         "05"
                                         "00000000000000C0FF3F") + // Est: extended 1.5
@@ -279,7 +279,7 @@ void TesteFluxo::marcadoresRarosVoltamByteAByte() {
     QVERIFY(descricao.contains(u"  TFilho f [prefixo F2, posição 5 (inteiro de 8 bits)]\n"));
 }
 
-void TesteFluxo::textoDeOitoBitsNaPaginaOcidental() {
+void TestFluxo::textoDeOitoBitsNaPaginaOcidental() {
     // Bytes 80 to 9F are where the western code page and Latin-1 part ways.
     const QByteArray bytes = fluxoComValor(hex("0603"
                                                "809396"));
@@ -288,7 +288,7 @@ void TesteFluxo::textoDeOitoBitsNaPaginaOcidental() {
     QCOMPARE(format::writeStream(lido), bytes);
 }
 
-void TesteFluxo::fluxoMalformado_data() {
+void TestFluxo::fluxoMalformado_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qsizetype>("posicao");
     const QByteArray valido = fluxoComValor(hex("0205"));
@@ -350,7 +350,7 @@ void TesteFluxo::fluxoMalformado_data() {
     QTest::newRow("objetos aninhados demais") << objetos << qsizetype(4 + 64 * 5);
 }
 
-void TesteFluxo::fluxoMalformado() {
+void TestFluxo::fluxoMalformado() {
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, posicao);
     try {
@@ -365,7 +365,7 @@ void TesteFluxo::fluxoMalformado() {
     }
 }
 
-void TesteFluxo::textoHexMalformado_data() {
+void TestFluxo::textoHexMalformado_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<qsizetype>("posicao");
     QTest::newRow("comprimento impar") << QStringLiteral("5450463") << qsizetype(6);
@@ -376,7 +376,7 @@ void TesteFluxo::textoHexMalformado_data() {
     QTest::newRow("nao ASCII") << QStringLiteral("545046É0") << qsizetype(6);
 }
 
-void TesteFluxo::textoHexMalformado() {
+void TestFluxo::textoHexMalformado() {
     QFETCH(QString, texto);
     QFETCH(qsizetype, posicao);
     try {
@@ -387,7 +387,7 @@ void TesteFluxo::textoHexMalformado() {
     }
 }
 
-void TesteFluxo::textoHexIdaEVolta() {
+void TestFluxo::textoHexIdaEVolta() {
     QByteArray todos;
     for (int b = 0; b < 256; ++b) {
         todos.append(static_cast<char>(b));
@@ -399,7 +399,7 @@ void TesteFluxo::textoHexIdaEVolta() {
     QCOMPARE(format::textToStream(QString()), QByteArray());
 }
 
-void TesteFluxo::escritorRecusaArvoreQueNaoCabe_data() {
+void TestFluxo::escritorRecusaArvoreQueNaoCabe_data() {
     QTest::addColumn<Object>("arvore");
     QTest::newRow("classe vazia") << objetoVazio(QString());
     QTest::newRow("classe de 240 bytes") << objetoVazio(QString(240, u'T'));
@@ -428,12 +428,12 @@ void TesteFluxo::escritorRecusaArvoreQueNaoCabe_data() {
         << comPropriedade(QStringLiteral("P"), listasAninhadas(64));
 }
 
-void TesteFluxo::escritorRecusaArvoreQueNaoCabe() {
+void TestFluxo::escritorRecusaArvoreQueNaoCabe() {
     QFETCH(Object, arvore);
     QVERIFY_THROWS_EXCEPTION(FormatError, format::writeStream(arvore));
 }
 
-void TesteFluxo::profundidadeNoLimite() {
+void TestFluxo::profundidadeNoLimite() {
     // The root is the first level; 63 lists under it reach the limit.
     Object raiz = objetoVazio(QStringLiteral("TX"));
     raiz.properties.push_back({QStringLiteral("P"), listasAninhadas(63)});
@@ -441,5 +441,5 @@ void TesteFluxo::profundidadeNoLimite() {
     QCOMPARE(format::readStream(bytes), raiz);
 }
 
-QTEST_APPLESS_MAIN(TesteFluxo)
-#include "TesteFluxo.moc"
+QTEST_APPLESS_MAIN(TestFluxo)
+#include "tst_fluxo.moc"

@@ -415,4 +415,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_datagrid.moc"
+#include "tst_data_grid.moc"

@@ -2,11 +2,12 @@
 // changes, and the reason given when it cannot be done.
 #include "plataforma/Exception.h"
 #include "plataforma/ReplaceFile.h"
+#include "tests/apoio/Arquivos.h"
 #include "tests/apoio/DiscoQuaseCheio.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -36,16 +37,6 @@ enum class Alvo {
 constexpr uid_t Ninguem = 65534;
 const QByteArray Antigo = "conteúdo anterior";
 const QByteArray Novo = QByteArray(5000, 'n');
-
-QByteArray conteudo(const QString& arquivo) {
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool gravar(const QString& arquivo, const QByteArray& bytes) {
-    QFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A node like /dev/null (1,3) or /dev/full (1,7). Only root may make one; anyone else writes
 // to the system's own, which they cannot replace.
@@ -83,7 +74,7 @@ private:
 
 } // namespace
 
-class TesteReplaceFile : public QObject {
+class TestReplaceFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,7 +82,7 @@ private slots:
     void cadaAlvo();
 };
 
-void TesteReplaceFile::cadaAlvo_data() {
+void TestReplaceFile::cadaAlvo_data() {
     QTest::addColumn<Alvo>("alvo");
     QTest::addColumn<QString>("razao");
     QTest::newRow("missing-file") << Alvo::Novo << QString();
@@ -107,7 +98,7 @@ void TesteReplaceFile::cadaAlvo_data() {
     QTest::newRow("hard-link-failing-write") << Alvo::LinkDuroComDiscoCheio << "File too large";
 }
 
-void TesteReplaceFile::cadaAlvo() {
+void TestReplaceFile::cadaAlvo() {
     QFETCH(Alvo, alvo);
     QFETCH(QString, razao);
     QTemporaryDir temporaria;
@@ -115,7 +106,7 @@ void TesteReplaceFile::cadaAlvo() {
     QVERIFY(QDir().mkdir(pasta));
     QString caminho = pasta + "/modelo.rtm";
     const QString outroNome = pasta + "/outro.rtm";
-    QProcess leitor;
+    std::optional<ProgramaEmExecucao> leitor;
 
     switch (alvo) {
     case Alvo::Novo:
@@ -123,12 +114,12 @@ void TesteReplaceFile::cadaAlvo() {
     case Alvo::Comum:
     case Alvo::DiscoCheio:
     case Alvo::PastaSomenteLeitura:
-        QVERIFY(gravar(caminho, Antigo));
+        QVERIFY(escreverArquivo(caminho, Antigo));
         break;
     case Alvo::Fifo:
         QCOMPARE(mkfifo(QFile::encodeName(caminho), 0666), 0);
-        leitor.start("cat", {caminho});
-        QVERIFY(leitor.waitForStarted());
+        leitor.emplace("cat", QStringList{caminho});
+        QVERIFY(leitor->iniciou());
         break;
     case Alvo::DispositivoNulo:
         caminho = dispositivo(pasta, 3, "/dev/null");
@@ -142,12 +133,12 @@ void TesteReplaceFile::cadaAlvo() {
         QVERIFY(QDir().mkdir(caminho));
         break;
     case Alvo::LinkSimbolico:
-        QVERIFY(gravar(outroNome, Antigo));
+        QVERIFY(escreverArquivo(outroNome, Antigo));
         QVERIFY(QFile::link("outro.rtm", caminho));
         break;
     case Alvo::LinkDuro:
     case Alvo::LinkDuroComDiscoCheio:
-        QVERIFY(gravar(outroNome, Antigo));
+        QVERIFY(escreverArquivo(outroNome, Antigo));
         QCOMPARE(link(QFile::encodeName(outroNome), QFile::encodeName(caminho)), 0);
         break;
     }
@@ -182,24 +173,24 @@ void TesteReplaceFile::cadaAlvo() {
 
     switch (alvo) {
     case Alvo::Fifo:
-        QVERIFY(leitor.waitForFinished());
-        QCOMPARE(leitor.readAllStandardOutput(), Novo);
+        QVERIFY(leitor->terminouEm(30000));
+        QCOMPARE(leitor->resultado().bytes, Novo);
         break;
     case Alvo::LinkSimbolico:
     case Alvo::LinkDuro:
-        QCOMPARE(conteudo(outroNome), Novo);
-        QCOMPARE(conteudo(caminho), Novo);
+        QCOMPARE(lerArquivo(outroNome), Novo);
+        QCOMPARE(lerArquivo(caminho), Novo);
         break;
     case Alvo::DiscoCheio:
-        QCOMPARE(conteudo(caminho), Antigo);
+        QCOMPARE(lerArquivo(caminho), Antigo);
         break;
     case Alvo::LinkDuroComDiscoCheio:
-        QCOMPARE(conteudo(outroNome), Antigo);
+        QCOMPARE(lerArquivo(outroNome), Antigo);
         break;
     case Alvo::Novo:
     case Alvo::Comum:
     case Alvo::PastaSomenteLeitura:
-        QCOMPARE(conteudo(caminho), Novo);
+        QCOMPARE(lerArquivo(caminho), Novo);
         break;
     case Alvo::DispositivoNulo:
     case Alvo::DispositivoCheio:
@@ -210,5 +201,5 @@ void TesteReplaceFile::cadaAlvo() {
         QCOMPARE(fs::hard_link_count(caminho.toStdString()), 2u);
 }
 
-QTEST_GUILESS_MAIN(TesteReplaceFile)
-#include "tst_replacefile.moc"
+QTEST_GUILESS_MAIN(TestReplaceFile)
+#include "tst_replace_file.moc"
