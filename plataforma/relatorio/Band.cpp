@@ -49,6 +49,10 @@ int Band::mmBottomOffset() const {
     return static_cast<int>(p::integer(*m_object, u"mmBottomOffset"));
 }
 
+void Band::setMmBottomOffset(int thousandths) {
+    p::setInteger(*m_object, u"mmBottomOffset"_s, thousandths);
+}
+
 ColumnTraversal Band::columnTraversal() const {
     return p::text(*m_object, u"ColumnTraversal") == "ctLeftToRight"_L1
                ? ColumnTraversal::LeftToRight

@@ -38,6 +38,7 @@ public:
     void setMmHeight(int thousandths);
     // Space left below each printing of the band.
     int mmBottomOffset() const;
+    void setMmBottomOffset(int thousandths);
 
     // Detail band only.
     ColumnTraversal columnTraversal() const;

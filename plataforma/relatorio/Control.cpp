@@ -65,6 +65,10 @@ QString Control::userName() const {
     return p::text(*m_object, u"UserName");
 }
 
+void Control::setUserName(const QString& userName) {
+    p::setText(*m_object, u"UserName"_s, userName);
+}
+
 MmBox Control::box() const {
     const auto length = [this](QStringView name) {
         return static_cast<int>(p::integer(*m_object, name));
@@ -180,8 +184,20 @@ void Control::setBarcodeType(const QString& type) {
     p::setIdentifier(*m_object, u"BarCodeType"_s, type);
 }
 
+void Control::setAutoEncode(bool autoEncode) {
+    p::setBoolean(*m_object, u"AutoEncode"_s, autoEncode);
+}
+
+void Control::setCalcCheckDigit(bool calc) {
+    p::setBoolean(*m_object, u"CalcCheckDigit"_s, calc);
+}
+
 QString Control::barColor() const {
     return p::text(*m_object, u"BarColor");
+}
+
+void Control::setBarColor(const QString& color) {
+    p::setIdentifier(*m_object, u"BarColor"_s, color);
 }
 
 int Control::mmBarWidth() const {
@@ -190,6 +206,10 @@ int Control::mmBarWidth() const {
 
 void Control::setMmBarWidth(int width) {
     p::setInteger(*m_object, u"mmBarWidth"_s, width);
+}
+
+void Control::setMmWideBarRatio(int ratio) {
+    p::setInteger(*m_object, u"mmWideBarRatio"_s, ratio);
 }
 
 bool Control::maintainAspectRatio() const {

@@ -59,6 +59,7 @@ public:
     const QString& className() const { return m_object->className; }
     const QString& name() const { return m_object->name; }
     QString userName() const;
+    void setUserName(const QString& userName);
 
     MmBox box() const;
     void setBox(const MmBox& box);
@@ -91,9 +92,13 @@ public:
     // Bar code.
     QString barcodeType() const; // "bcEAN_13", "bcCode128", ...
     void setBarcodeType(const QString& type);
+    void setAutoEncode(bool autoEncode);
+    void setCalcCheckDigit(bool calc);
     QString barColor() const;
+    void setBarColor(const QString& color);
     int mmBarWidth() const; // the narrowest bar, in thousandths of a millimetre
     void setMmBarWidth(int width);
+    void setMmWideBarRatio(int ratio);
 
     // Image.
     bool maintainAspectRatio() const;

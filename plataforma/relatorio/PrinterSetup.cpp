@@ -20,8 +20,16 @@ QString PrinterSetup::binName() const {
     return p::text(*m_object, u"PrinterSetup.BinName");
 }
 
+void PrinterSetup::setBinName(const QString& name) {
+    p::setText(*m_object, u"PrinterSetup.BinName"_s, name);
+}
+
 QString PrinterSetup::documentName() const {
     return p::text(*m_object, u"PrinterSetup.DocumentName");
+}
+
+void PrinterSetup::setDocumentName(const QString& name) {
+    p::setText(*m_object, u"PrinterSetup.DocumentName"_s, name);
 }
 
 QString PrinterSetup::paperName() const {
@@ -49,6 +57,10 @@ Orientation PrinterSetup::orientation() const {
 void PrinterSetup::setOrientation(Orientation orientation) {
     p::setIdentifier(*m_object, u"PrinterSetup.Orientation"_s,
                      orientation == Orientation::Landscape ? u"poLandscape"_s : u"poPortrait"_s);
+}
+
+void PrinterSetup::setCollation(bool collation) {
+    p::setBoolean(*m_object, u"PrinterSetup.Collation"_s, collation);
 }
 
 int PrinterSetup::mmPaperWidth() const {

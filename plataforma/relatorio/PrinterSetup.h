@@ -30,7 +30,9 @@ public:
     QString printerName() const;
     void setPrinterName(const QString& name);
     QString binName() const;
+    void setBinName(const QString& name);
     QString documentName() const;
+    void setDocumentName(const QString& name);
     QString paperName() const;
     void setPaperName(const QString& name);
     // The Windows paper code (9 for A4).
@@ -38,6 +40,7 @@ public:
     void setPaperSize(int code);
     Orientation orientation() const;
     void setOrientation(Orientation orientation);
+    void setCollation(bool collation);
 
     int mmPaperWidth() const;
     void setMmPaperWidth(int thousandths);

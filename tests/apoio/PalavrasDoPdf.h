@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "tests/apoio/Execucao.h"
+
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -18,18 +19,17 @@ struct PalavraNoPdf {
 // pdftotext apart.
 inline std::vector<PalavraNoPdf> palavrasDaPagina(const QString& pdf, int pagina) {
     constexpr double MilimetrosPorPonto = 25.4 / 72;
-    QProcess processo;
     const QString numero = QString::number(pagina);
-    processo.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-bbox"), QStringLiteral("-f"), numero, QStringLiteral("-l"),
-                    numero, pdf, QStringLiteral("-")});
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+    const Execucao pdftotext = executarPrograma(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), numero,
+                                      QStringLiteral("-l"), numero, pdf, QStringLiteral("-")});
+    if (pdftotext.codigo != 0)
         return {};
     static const QRegularExpression palavra(
         QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
                        "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<PalavraNoPdf> palavras;
-    const QString html = QString::fromUtf8(processo.readAllStandardOutput());
+    const QString& html = pdftotext.saida;
     for (const QRegularExpressionMatch& m : palavra.globalMatch(html)) {
         const QPointF de(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF ate(m.captured(3).toDouble(), m.captured(4).toDouble());
