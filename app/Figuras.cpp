@@ -80,7 +80,7 @@ void seta(QPainter& p, const Tinta& t, bool paraDireita) {
 
 } // namespace
 
-QIcon FiguraCarregarLista() {
+QIcon figuraCarregarLista() {
     return icone(
         18,
         [](QPainter& p, const Tinta& t) {
@@ -106,17 +106,17 @@ QIcon FiguraCarregarLista() {
         false);
 }
 
-QIcon FiguraAnterior() {
+QIcon figuraAnterior() {
     return icone(
         20, [](QPainter& p, const Tinta& t) { seta(p, t, false); }, true);
 }
 
-QIcon FiguraProximo() {
+QIcon figuraProximo() {
     return icone(
         20, [](QPainter& p, const Tinta& t) { seta(p, t, true); }, true);
 }
 
-QIcon FiguraImpressora() {
+QIcon figuraImpressora() {
     return icone(
         18,
         [](QPainter& p, const Tinta& t) {
@@ -138,7 +138,7 @@ QIcon FiguraImpressora() {
         false);
 }
 
-QIcon FiguraAlterar() {
+QIcon figuraAlterar() {
     return icone(
         16,
         [](QPainter& p, const Tinta& t) {

@@ -7,12 +7,12 @@
 // button picture of the program.
 
 // 18 × 18: a white document with a green plus sign.
-QIcon FiguraCarregarLista();
+QIcon figuraCarregarLista();
 // 20 × 20: a green arrow pointing left, and its grey disabled form.
-QIcon FiguraAnterior();
+QIcon figuraAnterior();
 // 20 × 20: a green arrow pointing right, and its grey disabled form.
-QIcon FiguraProximo();
+QIcon figuraProximo();
 // 18 × 18: a printer.
-QIcon FiguraImpressora();
+QIcon figuraImpressora();
 // 16 × 16: a sheet with a pencil, and its disabled form.
-QIcon FiguraAlterar();
+QIcon figuraAlterar();

@@ -121,7 +121,7 @@ TFEtiquet::TFEtiquet(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FEtiquet"));
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     setFixedSize(811, 571);
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(11);
@@ -170,7 +170,7 @@ void TFEtiquet::criarPainelBusca(QWidget* pagina) {
     // Raised outside, lowered inside.
     Panel1->setFrameStyle(QFrame::Box | QFrame::Raised);
     bRestaurarLista =
-        botaoComFigura(Panel1, "bRestaurarLista", QRect(9, 8, 124, 27), FiguraCarregarLista(), 18,
+        botaoComFigura(Panel1, "bRestaurarLista", QRect(9, 8, 124, 27), figuraCarregarLista(), 18,
                        QStringLiteral("Carregar Lista (F3)"), QStringLiteral("Restaurar Lista"));
     connect(bRestaurarLista, &QToolButton::clicked, this,
             plataforma::reportingErrors([this] { bRestaurarListaClick(); }));
@@ -179,13 +179,13 @@ void TFEtiquet::criarPainelBusca(QWidget* pagina) {
     Edit1 = criar<QLineEdit>(Panel1, "Edit1", QRect(187, 10, 358, 22));
     connect(Edit1, &QLineEdit::returnPressed, this,
             plataforma::reportingErrors([this] { Edit1KeyPress(); }));
-    lblBusca = criar<QLabel>(Panel1, "lblBusca", QRect(551, 13, 170, 16));
+    m_lblBusca = criar<QLabel>(Panel1, "lblBusca", QRect(551, 13, 170, 16));
     Bevel4 = filete(Panel1, "Bevel4", QRect(725, 5, 2, 30));
-    sbAnterior = botaoComFigura(Panel1, "sbAnterior", QRect(733, 7, 29, 28), FiguraAnterior(), 20,
+    sbAnterior = botaoComFigura(Panel1, "sbAnterior", QRect(733, 7, 29, 28), figuraAnterior(), 20,
                                 {}, QStringLiteral("Anterior"));
     connect(sbAnterior, &QToolButton::clicked, this,
             plataforma::reportingErrors([this] { sbAnteriorClick(); }));
-    sbProximo = botaoComFigura(Panel1, "sbProximo", QRect(762, 7, 29, 28), FiguraProximo(), 20, {},
+    sbProximo = botaoComFigura(Panel1, "sbProximo", QRect(762, 7, 29, 28), figuraProximo(), 20, {},
                                QStringLiteral("Próximo"));
     connect(sbProximo, &QToolButton::clicked, this,
             plataforma::reportingErrors([this] { sbProximoClick(); }));
@@ -199,7 +199,7 @@ void TFEtiquet::criarGrade(QWidget* pagina) {
     GridSelecao->setVerticalLines(true);
     GridSelecao->gridModel()->setCellNotes(
         [this](int linha, int campo) {
-            const lista::CampoIlegivel* ilegivel = m_ilegiveis.Procurar(linha, campo);
+            const lista::CampoIlegivel* ilegivel = m_ilegiveis.procurar(linha, campo);
             return ilegivel ? QStringLiteral("Linha %1 do arquivo: \"%2\" não pôde ser lido.")
                                   .arg(ilegivel->linhaDoArquivo)
                                   .arg(ilegivel->texto)
@@ -214,20 +214,20 @@ void TFEtiquet::criarGrade(QWidget* pagina) {
 }
 
 void TFEtiquet::atualizarResumo() {
-    lblResumo->setText(
-        lista::ResumoDaLista(MemTable2, m_arquivoCarregado, m_ilegiveis.Quantidade()));
+    m_lblResumo->setText(
+        lista::resumoDaLista(MemTable2, m_arquivoCarregado, m_ilegiveis.quantidade()));
 }
 
 void TFEtiquet::criarGrupoImpressao(QWidget* pagina) {
     GrImpressao = criar<GrupoEntalhado>(pagina, "GrImpressao", QRect(0, 480, 803, 62));
     GrImpressao->setTitle(QStringLiteral(" Impressão "));
     SpeedButton1 = botaoComFigura(GrImpressao, "SpeedButton1", QRect(9, 23, 135, 27),
-                                  FiguraImpressora(), 18, QStringLiteral("Configurar e Imprimir"),
+                                  figuraImpressora(), 18, QStringLiteral("Configurar e Imprimir"),
                                   QStringLiteral("Configurar e Imprimir"));
     connect(SpeedButton1, &QToolButton::clicked, this,
             plataforma::reportingErrors([this] { SpeedButton1Click(); }));
     Bevel3 = filete(GrImpressao, "Bevel3", QRect(154, 15, 2, 40));
-    lblResumo = criar<QLabel>(GrImpressao, "lblResumo", QRect(166, 29, 455, 16));
+    m_lblResumo = criar<QLabel>(GrImpressao, "lblResumo", QRect(166, 29, 455, 16));
     AltLinear = criar<plataforma::SpinEdit>(GrImpressao, "AltLinear", QRect(629, 30, 65, 22));
     AltLinear->setRange(0, 9999);
     AltLinear->setMaxLength(4);
@@ -236,7 +236,7 @@ void TFEtiquet::criarGrupoImpressao(QWidget* pagina) {
     Label1 = rotulo(GrImpressao, "Label1", QPoint(631, 14), QStringLiteral("Alt. &Linear"));
     Label1->setBuddy(AltLinear);
     SpeedButton2 =
-        botaoComFigura(GrImpressao, "SpeedButton2", QRect(704, 23, 89, 25), FiguraAlterar(), 16,
+        botaoComFigura(GrImpressao, "SpeedButton2", QRect(704, 23, 89, 25), figuraAlterar(), 16,
                        QStringLiteral("&Alterar"), QStringLiteral("Alterar Linear"));
     connect(SpeedButton2, &QToolButton::clicked, this,
             plataforma::reportingErrors([this] { SpeedButton2Click(); }));
@@ -266,11 +266,11 @@ void TFEtiquet::Edit1KeyPress() {
             this, QStringLiteral("Carregue a lista de produtos antes de efetuar a busca."));
         return;
     }
-    const lista::ResultadoBusca resultado = lista::BuscarProduto(MemTable2, Edit1->text());
+    const lista::ResultadoBusca resultado = lista::buscarProduto(MemTable2, Edit1->text());
     if (resultado == lista::ResultadoBusca::NadaABuscar)
         return;
     if (resultado == lista::ResultadoBusca::NaoEncontrado)
-        lblBusca->setText(QStringLiteral("Produto não encontrado."));
+        m_lblBusca->setText(QStringLiteral("Produto não encontrado."));
     GridSelecao->setFocus();
     // The next number typed is the quantity of the product found.
     GridSelecao->setCurrentIndex(
@@ -328,7 +328,7 @@ void TFEtiquet::MostrarDesigner(QWidget* sobre) {
     m_ppDesigner1->exec();
 }
 
-void TFEtiquet::AbrirModelo(const QString& arquivo) {
+void TFEtiquet::abrirModelo(const QString& arquivo) {
     // No list is behind a template opened this way: the batch is empty, and the designer shows
     // each data field by its name.
     MemTable3().open();
@@ -349,9 +349,9 @@ void TFEtiquet::ppDesigner1CustomSaveDoc() {
 
 void TFEtiquet::ppReport1PageRequest() {
     // Over the window the run was started from: the designer's preview, or the main window.
-    impressao::VerificarAlturaDoCabecalho(ppReport1(), [this] {
+    impressao::verificarAlturaDoCabecalho(ppReport1(), [this] {
         QWidget* ativa = QApplication::activeWindow();
-        return impressao::PerguntarAutoajuste(ativa ? ativa : this);
+        return impressao::perguntarAutoajuste(ativa ? ativa : this);
     });
 }
 
@@ -360,7 +360,7 @@ void TFEtiquet::SpeedButton2Click() {
         plataforma::showAttention(this, QStringLiteral("Nenhuma lista de produtos foi carregada."));
         return;
     }
-    lista::AlterarQuantidades(MemTable2, AltLinear->currentValue());
+    lista::alterarQuantidades(MemTable2, AltLinear->currentValue());
 }
 
 void TFEtiquet::closeEvent(QCloseEvent* event) {
@@ -396,7 +396,7 @@ bool TFEtiquet::eventFilter(QObject* alvo, QEvent* evento) {
     // A search's "not found" holds until the operator's next key; a key the focused control
     // leaves to its parents comes here again, and is no new key.
     if (alvo == QApplication::focusWidget())
-        lblBusca->clear();
+        m_lblBusca->clear();
     const auto& tecla = *static_cast<QKeyEvent*>(evento);
     if (tecla.key() == Qt::Key_F3) {
         // The load opens a dialog, which moves the focus and may even close

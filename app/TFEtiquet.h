@@ -50,7 +50,7 @@ public:
     void MostrarDesigner(QWidget* sobre);
     // Opens a template file in the designer over an empty batch, as when the operator opens
     // the file from the file manager; a file that is no template is refused in a message.
-    void AbrirModelo(const QString& arquivo);
+    void abrirModelo(const QString& arquivo);
 
 public slots:
     void bRestaurarListaClick();
@@ -87,7 +87,7 @@ private:
     QLabel* Label3;
     QLineEdit* Edit1;
     // Says when a search found nothing.
-    QLabel* lblBusca;
+    QLabel* m_lblBusca;
     QFrame* Bevel4;
     QToolButton* sbAnterior;
     QToolButton* sbProximo;
@@ -96,7 +96,7 @@ private:
     QToolButton* SpeedButton1;
     QFrame* Bevel3;
     // What was loaded: the file, the products, the labels, the values that did not read.
-    QLabel* lblResumo;
+    QLabel* m_lblResumo;
     QLabel* Label1;
     plataforma::SpinEdit* AltLinear;
     QToolButton* SpeedButton2;

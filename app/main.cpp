@@ -38,7 +38,7 @@ int iniciar(int argc, char** argv) {
     // main window is up behind it.
     const QString arquivo = QCoreApplication::arguments().value(1);
     if (QFileInfo(arquivo).isFile())
-        QTimer::singleShot(0, &FEtiquet, [&FEtiquet, arquivo] { FEtiquet.AbrirModelo(arquivo); });
+        QTimer::singleShot(0, &FEtiquet, [&FEtiquet, arquivo] { FEtiquet.abrirModelo(arquivo); });
     return QApplication::exec();
 }
 

@@ -43,7 +43,7 @@ bool medir(int linhas) {
     const double megabytes = static_cast<double>(QFile(caminho).size()) / (1 << 20);
 
     plataforma::MemTable MemTable2;
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     const double cpuAntes = segundosDeCpu();
     QElapsedTimer relogio;
     relogio.start();

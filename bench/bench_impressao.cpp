@@ -86,10 +86,10 @@ int medirPdf(int modelo, int etiquetas, int resolucao) {
     QElapsedTimer relogio;
     relogio.start();
     plataforma::MemTable MemTable2;
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     lista::CarregarLista(MemTable2, lista, Hoje.toQDate());
     impressao::ObjetosRelatorio objetos;
-    impressao::CarregarModeloEmbutido(objetos.ppReport1(), modelo);
+    impressao::carregarModeloEmbutido(objetos.ppReport1(), modelo);
     impressao::GerarEtiquetas(MemTable2, objetos.MemTable3(), Hoje);
     const plataforma::relatorio::RunSummary resumo =
         plataforma::relatorio::writePdf(objetos.ppReport1(), pdf, resolucao);
@@ -110,7 +110,7 @@ int medirPdf(int modelo, int etiquetas, int resolucao) {
 // The best of a few runs: the figure is the work's, not the machine's other load.
 int medirLote(int etiquetas) {
     plataforma::MemTable MemTable2;
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     MemTable2.open();
     for (int i = 1; i <= etiquetas / CopiasPorProduto; ++i) {
         MemTable2.append();

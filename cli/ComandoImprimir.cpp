@@ -39,7 +39,7 @@ bool carregarModelo(Report& ppReport1, const QString& modelo) {
                          .arg(impressao::UltimoModelo));
         return false;
     }
-    impressao::CarregarModeloEmbutido(ppReport1, id);
+    impressao::carregarModeloEmbutido(ppReport1, id);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool usoValido(const std::optional<Opcoes>& opcoes) {
 
 } // namespace
 
-int ComandoImprimir(const QStringList& argumentos) {
+int comandoImprimir(const QStringList& argumentos) {
     const std::optional<Opcoes> opcoes = lerOpcoes(argumentos, opcoesDe(u"imprimir"));
     if (!usoValido(opcoes))
         return SaidaUsoIncorreto;
@@ -163,7 +163,7 @@ int ComandoImprimir(const QStringList& argumentos) {
     objetos.publicar(
         u"ppReport1PageRequest"_s,
         [pergunta = perguntaDaLinhaDeComando(opcoes->chaves.contains(u"--autoajuste"_s))](
-            Report& relatorio) { impressao::VerificarAlturaDoCabecalho(relatorio, pergunta); });
+            Report& relatorio) { impressao::verificarAlturaDoCabecalho(relatorio, pergunta); });
     try {
         if (!carregarModelo(objetos.ppReport1(), opcoes->valores.value(u"--modelo"_s)))
             return SaidaUsoIncorreto;

@@ -39,13 +39,13 @@ QString tabelaComoTexto(const MemTable& MemTable2) {
 
 } // namespace
 
-int ComandoLista(const QStringList& argumentos) {
+int comandoLista(const QStringList& argumentos) {
     const std::optional<Opcoes> opcoes = lerOpcoes(argumentos, opcoesDe(u"lista"));
     if (!opcoes || opcoes->posicionais.size() != 1)
         return SaidaUsoIncorreto;
     const QString& arquivo = opcoes->posicionais[0];
     MemTable MemTable2;
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     if (!carregarLista(MemTable2, arquivo, QDate::currentDate()))
         return SaidaFalha;
     imprimir(tabelaComoTexto(MemTable2));

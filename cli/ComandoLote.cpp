@@ -40,7 +40,7 @@ void imprimirTabela(const MemTable& MemTable3) {
 
 } // namespace
 
-int ComandoLote(const QStringList& argumentos) {
+int comandoLote(const QStringList& argumentos) {
     const std::optional<Opcoes> opcoes = lerOpcoes(argumentos, opcoesDe(u"lote"));
     if (!opcoes || opcoes->posicionais.size() != 1)
         return SaidaUsoIncorreto;
@@ -48,7 +48,7 @@ int ComandoLote(const QStringList& argumentos) {
     if (!hoje)
         return SaidaUsoIncorreto;
     MemTable MemTable3(QStringLiteral("MemTable3"));
-    impressao::DefinirCamposEtiquetas(MemTable3);
+    impressao::definirCamposEtiquetas(MemTable3);
     if (!montarLote(opcoes->posicionais[0], *hoje, MemTable3))
         return SaidaFalha;
     imprimirTabela(MemTable3);

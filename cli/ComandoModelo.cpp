@@ -58,7 +58,7 @@ int salvar(const QString& id, const QString& arquivo) {
 
 } // namespace
 
-int ComandoModelo(const QStringList& argumentos) {
+int comandoModelo(const QStringList& argumentos) {
     const std::optional<Opcoes> opcoes = lerOpcoes(argumentos, opcoesDe(u"modelo"));
     if (!opcoes)
         return SaidaUsoIncorreto;

@@ -12,12 +12,12 @@ inline constexpr int SaidaProblemas = 3;
 // One function per subcommand: it takes the arguments after the subcommand's
 // name and returns the exit code. On SaidaUsoIncorreto the caller shows the
 // usage after whatever the subcommand said.
-int ComandoModelo(const QStringList& argumentos);
+int comandoModelo(const QStringList& argumentos);
 // lista ARQUIVO: the product list as the main window's grid shows it.
-int ComandoLista(const QStringList& argumentos);
+int comandoLista(const QStringList& argumentos);
 // lote ARQUIVO [--hoje DD/MM/AAAA]: the label rows that a product list gives.
-int ComandoLote(const QStringList& argumentos);
+int comandoLote(const QStringList& argumentos);
 // imprimir ARQUIVO --modelo ID|ARQUIVO.rtm (--pdf SAIDA.pdf | --impressora NOME)
 // [--hoje DD/MM/AAAA] [--autoajuste]: the labels of a product list, printed with a template;
 // each label that comes out wrong is one tab-separated line on standard error.
-int ComandoImprimir(const QStringList& argumentos);
+int comandoImprimir(const QStringList& argumentos);

@@ -37,7 +37,7 @@ bool carregarLista(plataforma::MemTable& MemTable2, const QString& arquivo, QDat
 
 bool montarLote(const QString& arquivo, plataforma::Date hoje, plataforma::MemTable& MemTable3) {
     plataforma::MemTable MemTable2(QStringLiteral("MemTable2"));
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     if (!carregarLista(MemTable2, arquivo, hoje.toQDate()))
         return false;
     try {

@@ -17,10 +17,10 @@ struct Subcomando {
 };
 
 const Subcomando Subcomandos[] = {
-    {"lista", ComandoLista},
-    {"lote", ComandoLote},
-    {"imprimir", ComandoImprimir},
-    {"modelo", ComandoModelo},
+    {"lista", comandoLista},
+    {"lote", comandoLote},
+    {"imprimir", comandoImprimir},
+    {"modelo", comandoModelo},
 };
 
 int executarSubcomando(const QString& nome, const QStringList& argumentos) {

@@ -10,7 +10,7 @@
 namespace {
 
 struct TabelaProdutos {
-    TabelaProdutos() { lista::DefinirCamposProdutos(tabela); }
+    TabelaProdutos() { lista::definirCamposProdutos(tabela); }
     plataforma::MemTable tabela;
 };
 

@@ -4,8 +4,8 @@
 
 namespace impressao {
 
-RespostaAutoajuste PerguntarAutoajuste(QWidget* dono) {
-    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Alerta"), TextoAlertaAltura(),
+RespostaAutoajuste perguntarAutoajuste(QWidget* dono) {
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Alerta"), textoAlertaAltura(),
                       QMessageBox::Yes | QMessageBox::No, dono);
     caixa.setDefaultButton(QMessageBox::Yes);
     switch (caixa.exec()) {

@@ -8,6 +8,6 @@ namespace impressao {
 
 // The "Alerta" box of the page-height check, owned by dono: warning icon, Yes and No, Yes
 // pressed by Enter. Waits for the operator.
-RespostaAutoajuste PerguntarAutoajuste(QWidget* dono);
+RespostaAutoajuste perguntarAutoajuste(QWidget* dono);
 
 } // namespace impressao

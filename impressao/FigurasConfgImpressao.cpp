@@ -23,7 +23,7 @@ QIcon desenhar(const std::function<void(QPainter&)>& desenho) {
 
 } // namespace
 
-QIcon FiguraRelatorioEtiquetas() {
+QIcon figuraRelatorioEtiquetas() {
     return desenhar([](QPainter& p) {
         p.setPen(QPen(QColor(0x1F, 0x5F, 0xB8), 2));
         p.setBrush(Qt::white);
@@ -40,7 +40,7 @@ QIcon FiguraRelatorioEtiquetas() {
     });
 }
 
-QIcon FiguraModelos() {
+QIcon figuraModelos() {
     return desenhar([](QPainter& p) {
         // The tag points up and to the left, its string hole near the point.
         QPainterPath etiqueta;
@@ -57,7 +57,7 @@ QIcon FiguraModelos() {
     });
 }
 
-QIcon FiguraVideo() {
+QIcon figuraVideo() {
     return desenhar([](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xD8, 0x20, 0x20));

@@ -6,10 +6,10 @@
 namespace impressao {
 
 // A grey bar code in a blue frame: printing the labels.
-QIcon FiguraRelatorioEtiquetas();
+QIcon figuraRelatorioEtiquetas();
 // The black outline of a price tag: the ready-made label templates.
-QIcon FiguraModelos();
+QIcon figuraModelos();
 // A white play triangle on a red rounded rectangle: the help video.
-QIcon FiguraVideo();
+QIcon figuraVideo();
 
 } // namespace impressao

@@ -81,7 +81,7 @@ void gravarEtiqueta(MemTable& MemTable3, const Campos& c, int menorPreco, const 
 
 // The cursor stays on the first product.
 void verificarLimite(const MemTable& MemTable2) {
-    const qint64 total = lista::TotalDeEtiquetas(MemTable2);
+    const qint64 total = lista::totalDeEtiquetas(MemTable2);
     if (total > LimiteDeEtiquetas) {
         const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
         throw plataforma::Exception(

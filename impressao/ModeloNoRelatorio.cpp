@@ -6,9 +6,9 @@
 
 namespace impressao {
 
-void CarregarModeloEmbutido(plataforma::relatorio::Report& relatorio, int id) {
+void carregarModeloEmbutido(plataforma::relatorio::Report& relatorio, int id) {
     const QString texto =
-        id >= PrimeiroModelo && id <= UltimoModelo ? modelos::ModeloHex(id) : QString();
+        id >= PrimeiroModelo && id <= UltimoModelo ? modelos::modeloHex(id) : QString();
     if (texto.isEmpty())
         throw plataforma::Exception(QStringLiteral("Modelo inexistente: %1. Os modelos vão de %2 a "
                                                    "%3.")

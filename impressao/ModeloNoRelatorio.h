@@ -11,6 +11,6 @@ inline constexpr int UltimoModelo = 23;
 
 // Puts a built-in label template into the report, as if the operator had exported it and
 // opened the file in the designer. Throws plataforma::Exception for an id without a template.
-void CarregarModeloEmbutido(plataforma::relatorio::Report& relatorio, int id);
+void carregarModeloEmbutido(plataforma::relatorio::Report& relatorio, int id);
 
 } // namespace impressao

@@ -67,7 +67,7 @@ int TFConfgImpressaoHelp::AbrirConfigImpressao(MostrarDesigner ppDesigner1) {
     return hub.result();
 }
 
-QUrl TFConfgImpressaoHelp::EnderecoVideo() {
+QUrl TFConfgImpressaoHelp::enderecoVideo() {
     return QUrl::fromLocalFile(util::arquivoDoPrograma(QStringLiteral("ajuda/index.html")));
 }
 
@@ -102,14 +102,14 @@ void TFConfgImpressaoHelp::montarBotoes() {
     Panel3 = painel(this, "Panel3",
                     QRect(0, AlturaCabecalho, Largura, Altura - AlturaCabecalho - AlturaRodape));
     acompanharMouse(Panel3, &TFConfgImpressaoHelp::FormMouseMove);
-    btnModelos = botao("btnModelos", 166, QStringLiteral("Modelos de Etiquetas"), FiguraModelos(),
+    btnModelos = botao("btnModelos", 166, QStringLiteral("Modelos de Etiquetas"), figuraModelos(),
                        &TFConfgImpressaoHelp::btnModelosClick);
     acompanharMouse(btnModelos, &TFConfgImpressaoHelp::btnModelosMouseMove);
     btnRelatorioEtiquetas =
         botao("btnRelatorioEtiquetas", 16, QStringLiteral("Imprimir Etiquetas"),
-              FiguraRelatorioEtiquetas(), &TFConfgImpressaoHelp::btnRelatorioEtiquetasClick);
+              figuraRelatorioEtiquetas(), &TFConfgImpressaoHelp::btnRelatorioEtiquetasClick);
     acompanharMouse(btnRelatorioEtiquetas, &TFConfgImpressaoHelp::btnRelatorioEtiquetasMouseMove);
-    btnVideo = botao("btnVideo", 316, QStringLiteral("Dúvidas"), FiguraVideo(),
+    btnVideo = botao("btnVideo", 316, QStringLiteral("Dúvidas"), figuraVideo(),
                      &TFConfgImpressaoHelp::btnVideoClick);
     acompanharMouse(btnVideo, &TFConfgImpressaoHelp::btnVideoMouseMove);
 }
@@ -162,7 +162,7 @@ void TFConfgImpressaoHelp::btnModelosClick() {
 
 void TFConfgImpressaoHelp::btnVideoClick() {
     // Without a browser, or without the page, nothing happens and nothing is said.
-    QDesktopServices::openUrl(EnderecoVideo());
+    QDesktopServices::openUrl(enderecoVideo());
 }
 
 void TFConfgImpressaoHelp::btnRelatorioEtiquetasMouseMove() {

@@ -30,7 +30,7 @@ public:
 
     // The help page that ships with the program: beside the executable in a build folder, in
     // the program's data folder once installed.
-    static QUrl EnderecoVideo();
+    static QUrl enderecoVideo();
 
     explicit TFConfgImpressaoHelp(MostrarDesigner ppDesigner1, QWidget* parent = nullptr);
 

@@ -7,7 +7,7 @@ namespace impressao {
 using plataforma::FieldType;
 using namespace Qt::StringLiterals;
 
-void DefinirCamposEtiquetas(plataforma::MemTable& MemTable3) {
+void definirCamposEtiquetas(plataforma::MemTable& MemTable3) {
     const QString dinheiro = u"###,###,##0.00"_s;
     MemTable3.addField(lista::CID_PROD, FieldType::Integer)
         .setDisplayLabel(u"Código"_s)
@@ -39,7 +39,7 @@ void DefinirCamposEtiquetas(plataforma::MemTable& MemTable3) {
         .setDisplayWidth(12);
 }
 
-plataforma::relatorio::LabelRules RegrasDasEtiquetas() {
+plataforma::relatorio::LabelRules regrasDasEtiquetas() {
     const plataforma::Money zero;
     return {
         .codeField = QString::fromLatin1(lista::CID_PROD),

@@ -11,10 +11,10 @@ namespace impressao {
 inline constexpr char CPRECOPRAT[] = "CPRECOPRAT";
 
 // Gives a closed table the ten fields of the label row, with their display labels and formats.
-void DefinirCamposEtiquetas(plataforma::MemTable& MemTable3);
+void definirCamposEtiquetas(plataforma::MemTable& MemTable3);
 
 // What the report checks on each label row: its product (code and description), and its
 // prices, none of which should be zero or the amount MenorPreco gives for no price at all.
-plataforma::relatorio::LabelRules RegrasDasEtiquetas();
+plataforma::relatorio::LabelRules regrasDasEtiquetas();
 
 } // namespace impressao

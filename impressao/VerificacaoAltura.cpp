@@ -6,14 +6,14 @@ namespace impressao {
 
 using namespace plataforma::relatorio;
 
-QString TextoAlertaAltura() {
+QString textoAlertaAltura() {
     const QStringView entre = u"\r\n\r\n";
     QString texto = AlertaFalha.toString();
     texto.append(entre).append(AlertaExcede).append(entre).append(AlertaPergunta);
     return texto;
 }
 
-void VerificarAlturaDoCabecalho(Report& relatorio, const PerguntaAutoajuste& perguntar) {
+void verificarAlturaDoCabecalho(Report& relatorio, const PerguntaAutoajuste& perguntar) {
     std::optional<Band> cabecalho = relatorio.band(BandKind::ColumnHeader);
     if (!cabecalho)
         return;

@@ -21,13 +21,13 @@ inline constexpr QStringView AlertaExcede =
 inline constexpr QStringView AlertaPergunta = u"Deseja aplicar o autoajuste?";
 
 // The three paragraphs of the question, an empty line between each two.
-QString TextoAlertaAltura();
+QString textoAlertaAltura();
 
 // Runs before every page of the report: when its column header band leaves less than
 // FolgaDaPagina of the paper's height, asks. Yes shrinks the band to the paper's height minus
 // FolgaDaPagina and the page goes on; No throws plataforma::SilentAbort, which abandons the run
 // and leaves the layout as it was. A report without a column header band is never asked about.
-void VerificarAlturaDoCabecalho(plataforma::relatorio::Report& relatorio,
+void verificarAlturaDoCabecalho(plataforma::relatorio::Report& relatorio,
                                 const PerguntaAutoajuste& perguntar);
 
 } // namespace impressao

@@ -16,7 +16,7 @@ void percorrer(plataforma::MemTable& MemTable2, qint32 quantidade) {
 
 } // namespace
 
-void AlterarQuantidades(plataforma::MemTable& MemTable2, qint32 quantidade) {
+void alterarQuantidades(plataforma::MemTable& MemTable2, qint32 quantidade) {
     MemTable2.disableControls();
     try {
         percorrer(MemTable2, quantidade);

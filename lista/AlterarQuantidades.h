@@ -8,6 +8,6 @@ namespace lista {
 // with the attached grid suspended. Whatever happens, the first row ends up
 // current and the grid shows the table again; rows changed before an error
 // keep their new quantity, and the error goes on.
-void AlterarQuantidades(plataforma::MemTable& MemTable2, qint32 quantidade);
+void alterarQuantidades(plataforma::MemTable& MemTable2, qint32 quantidade);
 
 } // namespace lista

@@ -18,7 +18,7 @@ QStringView aparado(QStringView texto) {
 
 } // namespace
 
-std::optional<ChaveBusca> ChaveDeBusca(const QString& texto) {
+std::optional<ChaveBusca> chaveDeBusca(const QString& texto) {
     using Opcao = plataforma::MemTable::LocateOption;
     // Bar codes are matched whole, leading zeros included: a scanned code is
     // never a prefix of the product wanted.
@@ -30,9 +30,9 @@ std::optional<ChaveBusca> ChaveDeBusca(const QString& texto) {
     return ChaveBusca{CDESCRICAO, descricao.toString(), Opcao::CaseInsensitive | Opcao::PartialKey};
 }
 
-ResultadoBusca BuscarProduto(plataforma::MemTable& MemTable2, const QString& texto) {
+ResultadoBusca buscarProduto(plataforma::MemTable& MemTable2, const QString& texto) {
     MemTable2.first();
-    const std::optional<ChaveBusca> chave = ChaveDeBusca(texto);
+    const std::optional<ChaveBusca> chave = chaveDeBusca(texto);
     if (!chave)
         return ResultadoBusca::NadaABuscar;
     return MemTable2.locate(chave->campo, chave->valor, chave->opcoes)

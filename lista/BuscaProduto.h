@@ -16,12 +16,12 @@ struct ChaveBusca {
 };
 
 // Empty when the text, trimmed, has nothing to look for.
-std::optional<ChaveBusca> ChaveDeBusca(const QString& texto);
+std::optional<ChaveBusca> chaveDeBusca(const QString& texto);
 
 enum class ResultadoBusca { NadaABuscar, Encontrado, NaoEncontrado };
 
 // Moves the open product table to its first row and then to the first product
 // that the text finds, if any.
-ResultadoBusca BuscarProduto(plataforma::MemTable& MemTable2, const QString& texto);
+ResultadoBusca buscarProduto(plataforma::MemTable& MemTable2, const QString& texto);
 
 } // namespace lista

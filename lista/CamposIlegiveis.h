@@ -18,11 +18,11 @@ struct CampoIlegivel {
 // The values of one load that did not read, by row and field of the product table.
 class CamposIlegiveis {
 public:
-    void Anotar(int linha, int campo, int linhaDoArquivo, QStringView texto);
+    void anotar(int linha, int campo, int linhaDoArquivo, QStringView texto);
     // Null when the value read.
-    const CampoIlegivel* Procurar(int linha, int campo) const;
-    int Quantidade() const { return static_cast<int>(m_campos.size()); }
-    void Limpar() { m_campos.clear(); }
+    const CampoIlegivel* procurar(int linha, int campo) const;
+    int quantidade() const { return static_cast<int>(m_campos.size()); }
+    void limpar() { m_campos.clear(); }
 
 private:
     QHash<std::pair<int, int>, CampoIlegivel> m_campos;

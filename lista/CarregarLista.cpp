@@ -31,14 +31,14 @@ public:
 
     void lerProdutos(QIODevice& origem) {
         LeitorLinhas leitor(origem, limitesDosCampos());
-        if (!leitor.PularLinha())
+        if (!leitor.pularLinha())
             return;
         int linhaDoArquivo = 1;
-        for (std::optional<QStringView> linha = leitor.LerLinha(); linha && !linha->isEmpty();
-             linha = leitor.LerLinha()) {
-            m_linha.Definir(*linha);
+        for (std::optional<QStringView> linha = leitor.lerLinha(); linha && !linha->isEmpty();
+             linha = leitor.lerLinha()) {
+            m_linha.definir(*linha);
             m_tabela.append();
-            m_gravacao.Gravar(m_linha, ++linhaDoArquivo);
+            m_gravacao.gravar(m_linha, ++linhaDoArquivo);
             m_tabela.post();
         }
     }
@@ -63,7 +63,7 @@ void CarregarLista(MemTable& MemTable2, const QString& arquivo, QDate hoje,
 
 void CarregarLista(MemTable& MemTable2, QIODevice& origem, QDate hoje, CamposIlegiveis* ilegiveis) {
     if (ilegiveis)
-        ilegiveis->Limpar();
+        ilegiveis->limpar();
     MemTable2.setNewRecordHook({});
     try {
         MemTable2.close();

@@ -74,7 +74,7 @@ int anoNaJanela(int ano, int anoCorrente) {
 
 } // namespace
 
-std::optional<plataforma::Money> LerDecimal(QStringView texto) {
+std::optional<plataforma::Money> lerDecimal(QStringView texto) {
     Cursor cursor(texto);
     cursor.pularTodos(ehBranco);
     const bool negativo = cursor.pular(u'-');
@@ -111,7 +111,7 @@ std::optional<plataforma::Money> LerDecimal(QStringView texto) {
     return dinheiro ? dinheiro->toFieldValue() : std::nullopt;
 }
 
-std::optional<plataforma::Date> LerData(QStringView texto, QDate hoje) {
+std::optional<plataforma::Date> lerData(QStringView texto, QDate hoje) {
     Cursor cursor(texto);
     int dia = 0;
     int mes = 0;

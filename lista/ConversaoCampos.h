@@ -16,11 +16,11 @@ namespace lista {
 // Blanks, an optional sign, digits with at most one "," as the decimal point,
 // an optional exponent, blanks. No thousands separators: 1,234,56 does not
 // read. A value that a money field cannot hold does not read either.
-std::optional<plataforma::Money> LerDecimal(QStringView texto);
+std::optional<plataforma::Money> lerDecimal(QStringView texto);
 
 // Day/month[/year] with blanks around the numbers and one trailing "/"; the
 // year defaults to today's, and one or two digits place it in the hundred
 // years that start fifty years before today's. Only real calendar days read.
-std::optional<plataforma::Date> LerData(QStringView texto, QDate hoje);
+std::optional<plataforma::Date> lerData(QStringView texto, QDate hoje);
 
 } // namespace lista

@@ -26,13 +26,13 @@ GravacaoProduto::GravacaoProduto(plataforma::MemTable& tabela, QDate hoje,
                                  CamposIlegiveis* ilegiveis)
     : m_tabela(tabela), m_posicoes(tabela), m_hoje(hoje), m_ilegiveis(ilegiveis) {}
 
-void GravacaoProduto::Gravar(LinhaProduto& linha, int linhaDoArquivo) {
+void GravacaoProduto::gravar(LinhaProduto& linha, int linhaDoArquivo) {
     m_linha = &linha;
     m_linhaDoArquivo = linhaDoArquivo;
     const Posicoes& p = m_posicoes;
     gravarInteiro(p.codigo, linha.LerCampo(), 0);
-    m_tabela.setString(p.descricao, Maiusculas(linha.LerCampo()));
-    m_tabela.setString(p.fabricante, Maiusculas(linha.LerCampo()));
+    m_tabela.setString(p.descricao, maiusculas(linha.LerCampo()));
+    m_tabela.setString(p.fabricante, maiusculas(linha.LerCampo()));
     m_tabela.setString(p.barras, linha.LerCampo().toString());
     gravarDecimal(p.preco, linha.LerCampo());
     gravarDecimal(p.precoDesconto, linha.LerCampo());
@@ -52,7 +52,7 @@ void GravacaoProduto::gravarInteiro(int campo, QStringView texto, qint32 padrao)
 
 void GravacaoProduto::gravarDecimal(int campo, QStringView texto) {
     const std::optional<plataforma::Money> valor =
-        legivel(texto) ? LerDecimal(texto) : std::nullopt;
+        legivel(texto) ? lerDecimal(texto) : std::nullopt;
     if (!valor)
         anotarIlegivel(campo, texto);
     m_tabela.setMoney(campo, valor.value_or(plataforma::Money()));
@@ -63,7 +63,7 @@ void GravacaoProduto::gravarData(int campo, QStringView texto) {
     if (texto.isEmpty())
         return;
     const std::optional<plataforma::Date> valor =
-        legivel(texto) ? LerData(texto, m_hoje) : std::nullopt;
+        legivel(texto) ? lerData(texto, m_hoje) : std::nullopt;
     if (!valor)
         anotarIlegivel(campo, texto);
     m_tabela.setDate(campo, valor.value_or(plataforma::Date()));
@@ -71,8 +71,8 @@ void GravacaoProduto::gravarData(int campo, QStringView texto) {
 
 void GravacaoProduto::anotarIlegivel(int campo, QStringView texto) {
     if (m_ilegiveis && !texto.trimmed().isEmpty())
-        m_ilegiveis->Anotar(m_tabela.currentRow(), campo, m_linhaDoArquivo,
-                            m_linha->ComoNoArquivo(texto));
+        m_ilegiveis->anotar(m_tabela.currentRow(), campo, m_linhaDoArquivo,
+                            m_linha->comoNoArquivo(texto));
 }
 
 } // namespace lista

@@ -23,7 +23,7 @@ public:
     // one is given.
     GravacaoProduto(plataforma::MemTable& tabela, QDate hoje, CamposIlegiveis* ilegiveis);
 
-    void Gravar(LinhaProduto& linha, int linhaDoArquivo);
+    void gravar(LinhaProduto& linha, int linhaDoArquivo);
 
 private:
     // Positions of the product fields, found once per load rather than by name for every value

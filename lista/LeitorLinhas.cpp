@@ -47,7 +47,7 @@ LeitorLinhas::LeitorLinhas(QIODevice& origem, std::vector<qsizetype> limites)
     m_bloco.resize(std::clamp<qint64>(restante + 1, 1, TamanhoBloco));
 }
 
-std::optional<QStringView> LeitorLinhas::LerLinha() {
+std::optional<QStringView> LeitorLinhas::lerLinha() {
     m_tamanho = 0;
     m_campo = 0;
     m_noCampo = 0;
@@ -56,7 +56,7 @@ std::optional<QStringView> LeitorLinhas::LerLinha() {
     return QStringView(m_linha).first(m_tamanho);
 }
 
-bool LeitorLinhas::PularLinha() {
+bool LeitorLinhas::pularLinha() {
     return lerAteFimDaLinha(false);
 }
 

@@ -27,10 +27,10 @@ public:
     // The next line, valid until the following call; empty at the end of the
     // text. A failed read throws plataforma::Exception with the device's
     // error text.
-    std::optional<QStringView> LerLinha();
+    std::optional<QStringView> lerLinha();
     // Passes over the next line without keeping any of it; false at the end of
     // the text.
-    bool PularLinha();
+    bool pularLinha();
 
 private:
     // Takes the rest of the current line, kept or not; false when the text had

@@ -4,7 +4,7 @@
 
 namespace lista {
 
-void LinhaProduto::Definir(QStringView linha) {
+void LinhaProduto::definir(QStringView linha) {
     // resize keeps the capacity, so a list of similar lines allocates once.
     m_texto.resize(linha.size());
     m_original.resize(linha.size());
@@ -30,7 +30,7 @@ QStringView LinhaProduto::LerCampo() {
     return texto.sliced(inicio - 1, m_posicao - inicio);
 }
 
-QStringView LinhaProduto::ComoNoArquivo(QStringView campo) const {
+QStringView LinhaProduto::comoNoArquivo(QStringView campo) const {
     return QStringView(m_original).sliced(campo.data() - m_texto.constData(), campo.size());
 }
 

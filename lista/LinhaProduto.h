@@ -11,15 +11,15 @@ namespace lista {
 class LinhaProduto {
 public:
     // Takes a copy: the line may live in a reader's buffer that moves on.
-    void Definir(QStringView linha);
+    void definir(QStringView linha);
 
     // The next field: the text up to the next ";" or character below 32, or
     // up to the end of the line. Past the last field of a line every call
-    // gives an empty field. Valid until the next Definir.
+    // gives an empty field. Valid until the next definir.
     QStringView LerCampo();
 
     // A field that LerCampo gave, as the file wrote it, with its "." kept.
-    QStringView ComoNoArquivo(QStringView campo) const;
+    QStringView comoNoArquivo(QStringView campo) const;
 
 private:
     QString m_original;

@@ -32,7 +32,7 @@ char16_t maiuscula(char16_t c) {
 
 } // namespace
 
-QString Maiusculas(QStringView texto) {
+QString maiusculas(QStringView texto) {
     QString resultado(texto.size(), Qt::Uninitialized);
     char16_t* destino = reinterpret_cast<char16_t*>(resultado.data());
     for (qsizetype i = 0; i < texto.size(); ++i)

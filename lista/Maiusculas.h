@@ -10,6 +10,6 @@ namespace lista {
 // case is one character that Windows-1252 also holds; the rest are kept as
 // they are, so "µg" never turns into a Greek "ΜG" (read as "MG", a thousandfold
 // dose) and "ß" never grows into "SS" before the field is cut to size.
-QString Maiusculas(QStringView texto);
+QString maiusculas(QStringView texto);
 
 } // namespace lista

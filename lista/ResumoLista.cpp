@@ -16,7 +16,7 @@ QString contagem(qint64 quantos, const char* singular, const char* plural) {
 
 } // namespace
 
-qint64 TotalDeEtiquetas(const plataforma::MemTable& MemTable2) {
+qint64 totalDeEtiquetas(const plataforma::MemTable& MemTable2) {
     const int campo = MemTable2.fieldIndex(CQTDE);
     qint64 total = 0;
     for (int linha = 0; linha < MemTable2.rowCount(); ++linha) {
@@ -26,13 +26,13 @@ qint64 TotalDeEtiquetas(const plataforma::MemTable& MemTable2) {
     return total;
 }
 
-QString ResumoDaLista(const plataforma::MemTable& MemTable2, const QString& arquivo,
+QString resumoDaLista(const plataforma::MemTable& MemTable2, const QString& arquivo,
                       int ilegiveis) {
     if (!MemTable2.isOpen())
         return {};
     QString resumo = QStringLiteral("%1, %2").arg(
         contagem(MemTable2.rowCount(), "produto", "produtos"),
-        contagem(TotalDeEtiquetas(MemTable2), "etiqueta", "etiquetas"));
+        contagem(totalDeEtiquetas(MemTable2), "etiqueta", "etiquetas"));
     if (!arquivo.isEmpty())
         resumo.prepend(QFileInfo(arquivo).fileName() + QStringLiteral(": "));
     if (ilegiveis > 0)

@@ -6,7 +6,7 @@ namespace lista {
 
 using plataforma::FieldType;
 
-void DefinirCamposProdutos(plataforma::MemTable& MemTable2) {
+void definirCamposProdutos(plataforma::MemTable& MemTable2) {
     const QString dinheiro = QStringLiteral("###,###,##0.00");
     MemTable2.addField(CID_PROD, FieldType::Integer).setDisplayFormat(QStringLiteral("0"));
     MemTable2.addField(CBARRAS, FieldType::Text, TamanhoBarras);

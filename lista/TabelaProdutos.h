@@ -23,7 +23,7 @@ inline constexpr int TamanhoFabricante = 40;
 
 // Gives a closed table the ten fields of the product record, with their sizes
 // and display formats.
-void DefinirCamposProdutos(plataforma::MemTable& MemTable2);
+void definirCamposProdutos(plataforma::MemTable& MemTable2);
 
 // The append lock: set on the product table once a list has been loaded, so
 // that no view can add a row to it. Ends the attempt with a silent abort.

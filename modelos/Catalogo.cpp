@@ -21,17 +21,17 @@ void acrescentar(plataforma::MemTable& lista, int id, const QString& modelo) {
 
 } // namespace
 
-void DefinirListaTermica(plataforma::MemTable& lista) {
+void definirListaTermica(plataforma::MemTable& lista) {
     definirCamposComuns(lista);
     lista.addField(QStringLiteral("exibir"), plataforma::FieldType::Text, 10);
     lista.addField(QStringLiteral("arquivo"), plataforma::FieldType::Blob);
 }
 
-void DefinirListaComum(plataforma::MemTable& lista) {
+void definirListaComum(plataforma::MemTable& lista) {
     definirCamposComuns(lista);
 }
 
-void PreencherListaTermica(plataforma::MemTable& lista, int primeiroId) {
+void preencherListaTermica(plataforma::MemTable& lista, int primeiroId) {
     lista.open();
     for (int colunas = 1; colunas <= 3; ++colunas) {
         acrescentar(lista, primeiroId + colunas - 1, QStringLiteral("%1 Coluna").arg(colunas));
@@ -40,7 +40,7 @@ void PreencherListaTermica(plataforma::MemTable& lista, int primeiroId) {
     lista.post();
 }
 
-void PreencherListaComum(plataforma::MemTable& lista) {
+void preencherListaComum(plataforma::MemTable& lista) {
     lista.open();
     for (std::size_t i = 0; i < ModelosComum.size(); ++i) {
         acrescentar(lista, static_cast<int>(i) + 7, ModelosComum[i].toString());

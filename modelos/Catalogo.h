@@ -31,13 +31,13 @@ inline constexpr std::array<QStringView, 15> ModelosComum{
 
 // The fields of a catalogue list: id, modelo and salvar; a thermal printer's
 // list also has exibir and arquivo. The table must be closed.
-void DefinirListaTermica(plataforma::MemTable& lista);
-void DefinirListaComum(plataforma::MemTable& lista);
+void definirListaTermica(plataforma::MemTable& lista);
+void definirListaComum(plataforma::MemTable& lista);
 
 // Appends the three templates of a thermal printer, "1 Coluna" to "3 Coluna",
 // with the ids primeiroId to primeiroId + 2. Opens the table if it is closed.
-void PreencherListaTermica(plataforma::MemTable& lista, int primeiroId);
+void preencherListaTermica(plataforma::MemTable& lista, int primeiroId);
 // Appends the fifteen A4-sheet templates. Opens the table if it is closed.
-void PreencherListaComum(plataforma::MemTable& lista);
+void preencherListaComum(plataforma::MemTable& lista);
 
 } // namespace modelos

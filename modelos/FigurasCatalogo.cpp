@@ -15,7 +15,7 @@ QPixmap transparente(int lado) {
 
 } // namespace
 
-QPixmap FiguraEtiqueta() {
+QPixmap figuraEtiqueta() {
     QPixmap figura = transparente(32);
     QPainter p(&figura);
     p.setRenderHint(QPainter::Antialiasing);
@@ -49,7 +49,7 @@ QPixmap FiguraEtiqueta() {
     return figura;
 }
 
-QPixmap GlifoFechar() {
+QPixmap glifoFechar() {
     QPixmap figura = transparente(16);
     QPainter p(&figura);
     p.setRenderHint(QPainter::Antialiasing);

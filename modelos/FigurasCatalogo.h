@@ -5,9 +5,9 @@
 namespace modelos {
 
 // The catalogue's header picture, 32 x 32: a shelf price tag with a bar code.
-QPixmap FiguraEtiqueta();
+QPixmap figuraEtiqueta();
 
 // The 16 x 16 glyph of the close button: a white cross on a red disc.
-QPixmap GlifoFechar();
+QPixmap glifoFechar();
 
 } // namespace modelos

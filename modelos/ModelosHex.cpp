@@ -32,7 +32,7 @@ void ModeloHexA4Extra(quint8 id, QString& texto) {
     }
 }
 
-QString ModeloHex(int id) {
+QString modeloHex(int id) {
     QString texto;
     // The stores are keyed by a byte: a wider id must not wrap onto another.
     if (id < 0 || id > 255) {

@@ -13,6 +13,6 @@ void ModeloHexA4Extra(quint8 id, QString& texto); // 18 to 21
 
 // The template text of any template id, asking the three stores in turn; empty
 // for an id that has none.
-QString ModeloHex(int id);
+QString modeloHex(int id);
 
 } // namespace modelos

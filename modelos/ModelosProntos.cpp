@@ -2,8 +2,8 @@
 
 #include "modelos/Catalogo.h"
 #include "modelos/ModelosHex.h"
-#include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/MemTable.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 namespace modelos {
 
@@ -19,7 +19,7 @@ void acrescentarLista(std::vector<ReadyTemplate>& prontos, plataforma::MemTable&
                       const QString& titulo, const QString& prefixo) {
     for (lista.first(); !lista.eof(); lista.next()) {
         const QString nome = lista.asString(u"modelo");
-        const QByteArray bytes = format::textToStream(ModeloHex(lista.asInteger(u"id")));
+        const QByteArray bytes = format::textToStream(modeloHex(lista.asInteger(u"id")));
         prontos.push_back({nome, titulo,
                            plataforma::relatorio::labelPicture(bytes, TamanhoDaFigura), bytes,
                            prefixo + nome});
@@ -31,16 +31,16 @@ void acrescentarLista(std::vector<ReadyTemplate>& prontos, plataforma::MemTable&
 std::vector<ReadyTemplate> ModelosProntos() {
     std::vector<ReadyTemplate> prontos;
     plataforma::MemTable zebra;
-    DefinirListaTermica(zebra);
-    PreencherListaTermica(zebra, 1);
+    definirListaTermica(zebra);
+    preencherListaTermica(zebra, 1);
     acrescentarLista(prontos, zebra, QStringLiteral("Impressora Zebra"), QStringLiteral("Zebra "));
     plataforma::MemTable argox;
-    DefinirListaTermica(argox);
-    PreencherListaTermica(argox, 4);
+    definirListaTermica(argox);
+    preencherListaTermica(argox, 4);
     acrescentarLista(prontos, argox, QStringLiteral("Impressora Argox"), QStringLiteral("Argox "));
     plataforma::MemTable comum;
-    DefinirListaComum(comum);
-    PreencherListaComum(comum);
+    definirListaComum(comum);
+    preencherListaComum(comum);
     acrescentarLista(prontos, comum, QStringLiteral("Impressora comum papel A4"), QString());
     return prontos;
 }

@@ -7,7 +7,7 @@
 namespace modelos {
 
 void SalvarModelo(int id, const QString& arquivo) {
-    const QString texto = ModeloHex(id);
+    const QString texto = modeloHex(id);
     if (texto.isEmpty()) {
         return;
     }

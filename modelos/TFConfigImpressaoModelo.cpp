@@ -96,9 +96,9 @@ TFConfigImpressaoModelo::TFConfigImpressaoModelo(QWidget* parent)
     setPalette(cores);
     setAutoFillBackground(true);
 
-    DefinirListaTermica(MemoZebra);
-    DefinirListaTermica(MemoArgox);
-    DefinirListaComum(MemoComum);
+    definirListaTermica(MemoZebra);
+    definirListaTermica(MemoArgox);
+    definirListaComum(MemoComum);
     montarCabecalho();
     montarCorpo();
     montarRodape();
@@ -125,7 +125,7 @@ void TFConfigImpressaoModelo::montarCabecalho() {
     titulo->adjustSize();
     titulo->move(16, 14);
     auto* figura = new QLabel(cabecalho);
-    figura->setPixmap(FiguraEtiqueta());
+    figura->setPixmap(figuraEtiqueta());
     figura->setGeometry(184, 5, 32, 32);
     regraPontilhada(cabecalho, AlturaCabecalho - 2);
 }
@@ -156,7 +156,7 @@ void TFConfigImpressaoModelo::montarCorpo() {
 void TFConfigImpressaoModelo::montarRodape() {
     QWidget* rodape = faixa(this, Altura - AlturaRodape, AlturaRodape);
     regraPontilhada(rodape, 1);
-    btnFechar = new QPushButton(QIcon(GlifoFechar()), QStringLiteral("Fechar (Esc)"), rodape);
+    btnFechar = new QPushButton(QIcon(glifoFechar()), QStringLiteral("Fechar (Esc)"), rodape);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
     btnFechar->setGeometry(448, 3, 105, 27);
     btnFechar->setIconSize({16, 16});
@@ -266,15 +266,15 @@ void TFConfigImpressaoModelo::btnFecharClick() {
 }
 
 void TFConfigImpressaoModelo::PreencherZebra() {
-    PreencherListaTermica(MemoZebra, 1);
+    preencherListaTermica(MemoZebra, 1);
 }
 
 void TFConfigImpressaoModelo::PreencherArgox() {
-    PreencherListaTermica(MemoArgox, 4);
+    preencherListaTermica(MemoArgox, 4);
 }
 
 void TFConfigImpressaoModelo::PreencherComum() {
-    PreencherListaComum(MemoComum);
+    preencherListaComum(MemoComum);
 }
 
 void TFConfigImpressaoModelo::OcultarBarras() {

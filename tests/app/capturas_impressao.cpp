@@ -12,8 +12,8 @@
 #include "plataforma/relatorio/designer/widgets/ReadyTemplatesDialog.h"
 #include "plataforma/relatorio/designer/widgets/ReportDesigner.h"
 #include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
-#include "tests/app/PassosDaImpressao.h"
 #include "tests/apoio/ModalAnswer.h"
+#include "tests/app/PassosDaImpressao.h"
 
 #include <QDir>
 #include <QPainter>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     TFEtiquet janela;
     lista::CarregarLista(janela.MemTable2, fonte + QStringLiteral("/exemplos/produtos.csv"));
-    lista::AlterarQuantidades(janela.MemTable2, 1);
+    lista::alterarQuantidades(janela.MemTable2, 1);
     janela.show();
     QApplication::setActiveWindow(&janela);
     if (!QTest::qWaitForWindowActive(&janela))
@@ -72,66 +72,68 @@ int main(int argc, char** argv) {
     ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro
         .then(QStringLiteral("hub"),
-                [&](QWidget* modal) {
-                    auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
-                    if (!hub)
-                        return false;
-                    auto* imprimir =
-                        hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas"));
-                    QTest::mouseMove(imprimir, imprimir->rect().center());
-                    salvar(hub, pasta, QStringLiteral("hub.png"));
-                    salvarSobre(&janela, hub, pasta, QStringLiteral("trabalho.png"));
-                    ModalAnswer::clickLater(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* hub = qobject_cast<TFConfgImpressaoHelp*>(modal);
+                  if (!hub)
+                      return false;
+                  auto* imprimir =
+                      hub->findChild<QWidget*>(QStringLiteral("btnRelatorioEtiquetas"));
+                  QTest::mouseMove(imprimir, imprimir->rect().center());
+                  salvar(hub, pasta, QStringLiteral("hub.png"));
+                  salvarSobre(&janela, hub, pasta, QStringLiteral("trabalho.png"));
+                  ModalAnswer::clickLater(hub->findChild<QWidget*>(QStringLiteral("btnModelos")));
+                  return true;
+              })
         .then(QStringLiteral("catalogue"),
-                [&](QWidget* modal) {
-                    if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
-                        return false;
-                    salvar(modal, pasta, QStringLiteral("catalogo.png"));
-                    QTest::keyClick(modal, Qt::Key_Escape);
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  if (!qobject_cast<modelos::TFConfigImpressaoModelo*>(modal))
+                      return false;
+                  salvar(modal, pasta, QStringLiteral("catalogo.png"));
+                  QTest::keyClick(modal, Qt::Key_Escape);
+                  return true;
+              })
         .then(QStringLiteral("hub again"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
         .then(QStringLiteral("designer"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    // A picture of a known size, whatever the screen.
-                    designer->setWindowState(Qt::WindowNoState);
-                    designer->setGeometry(0, 0, 1280, 800);
-                    salvar(designer, pasta, QStringLiteral("designer-inicio.png"));
-                    ModalAnswer::clickLater(designer->findChild<QWidget*>(QStringLiteral("btnStartReady")));
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  // A picture of a known size, whatever the screen.
+                  designer->setWindowState(Qt::WindowNoState);
+                  designer->setGeometry(0, 0, 1280, 800);
+                  salvar(designer, pasta, QStringLiteral("designer-inicio.png"));
+                  ModalAnswer::clickLater(
+                      designer->findChild<QWidget*>(QStringLiteral("btnStartReady")));
+                  return true;
+              })
         .then(QStringLiteral("ready templates"),
-                [&](QWidget* modal) {
-                    auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
-                    if (!prontos)
-                        return false;
-                    QTreeWidgetItem* gondola = modeloPronto(
-                        prontos, QStringLiteral("3 Colunas x 8 Linhas (Padrão Gondola)"));
-                    if (gondola)
-                        gondola->treeWidget()->setCurrentItem(gondola);
-                    salvar(prontos, pasta, QStringLiteral("modelos-prontos.png"));
-                    ModalAnswer::clickLater(prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
+                  if (!prontos)
+                      return false;
+                  QTreeWidgetItem* gondola = modeloPronto(
+                      prontos, QStringLiteral("3 Colunas x 8 Linhas (Padrão Gondola)"));
+                  if (gondola)
+                      gondola->treeWidget()->setCurrentItem(gondola);
+                  salvar(prontos, pasta, QStringLiteral("modelos-prontos.png"));
+                  ModalAnswer::clickLater(
+                      prontos->findChild<QWidget*>(QStringLiteral("btnOpenReady")));
+                  return true;
+              })
         .then(QStringLiteral("designer on template 9"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer || designer->editor().controlNames().isEmpty())
-                        return false;
-                    designer->editor().select({});
-                    salvar(designer, pasta, QStringLiteral("designer.png"));
-                    designer->pageControl()->setCurrentIndex(1);
-                    designer->findChild<plataforma::relatorio::StartPositionPicker*>()->setPosition(
-                        4);
-                    salvar(designer, pasta, QStringLiteral("visualizacao.png"));
-                    designer->close();
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer || designer->editor().controlNames().isEmpty())
+                      return false;
+                  designer->editor().select({});
+                  salvar(designer, pasta, QStringLiteral("designer.png"));
+                  designer->pageControl()->setCurrentIndex(1);
+                  designer->findChild<plataforma::relatorio::StartPositionPicker*>()->setPosition(
+                      4);
+                  salvar(designer, pasta, QStringLiteral("visualizacao.png"));
+                  designer->close();
+                  return true;
+              })
         .then(QStringLiteral("hub, to close"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(janela.findChild<QToolButton*>(QStringLiteral("SpeedButton1")),
                       Qt::LeftButton);

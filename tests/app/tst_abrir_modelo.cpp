@@ -67,7 +67,7 @@ void TestAbrirModelo::abreODesignerNoModelo() {
         designer->close();
         return true;
     });
-    janela.AbrirModelo(arquivo);
+    janela.abrirModelo(arquivo);
     QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(visto.arquivo, arquivo);
     plataforma::relatorio::Report modelo;
@@ -94,7 +94,7 @@ void TestAbrirModelo::arquivoQueNaoEModelo() {
         caixa->accept();
         return true;
     });
-    janela.AbrirModelo(arquivo);
+    janela.abrirModelo(arquivo);
     QCOMPARE(roteiro.timedOut(), QString());
     QCOMPARE(titulo, u"Abrir modelo"_s);
     QVERIFY(!janela.ppDesigner1()->isVisible());

@@ -307,7 +307,7 @@ void TestConfigurarImprimir::alturaDaPaginaPerguntaNaJanela() {
         QVERIFY(QTest::qWaitForWindowActive(&designer));
     }
     // An A4 template, in millimetres, which names the check as its page-request event.
-    impressao::CarregarModeloEmbutido(m_janela->ppReport1(), 9);
+    impressao::carregarModeloEmbutido(m_janela->ppReport1(), 9);
     auto cabecalho = m_janela->ppReport1().band(plataforma::relatorio::BandKind::ColumnHeader);
     QVERIFY(cabecalho);
     cabecalho->setHeight(300);

@@ -56,7 +56,7 @@ void TestModelosProntos::initTestCase() {
     m_janela = std::make_unique<TFEtiquet>();
     lista::CarregarLista(m_janela->MemTable2,
                          qEnvironmentVariable("ETIQUETAS_FONTE") + "/exemplos/produtos.csv");
-    lista::AlterarQuantidades(m_janela->MemTable2, 1);
+    lista::alterarQuantidades(m_janela->MemTable2, 1);
     m_janela->show();
     QApplication::setActiveWindow(m_janela.get());
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
@@ -73,80 +73,81 @@ void TestModelosProntos::primeiraImpressaoNumaFolhaUsada() {
     ModalAnswer roteiro(ModalAnswer::Script{});
     roteiro.then(QStringLiteral("the hub"), clicarNoHub(QStringLiteral("btnRelatorioEtiquetas")))
         .then(QStringLiteral("the designer on its starting layout"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer)
-                        return false;
-                    // Room for the preview's whole tool bar.
-                    designer->setWindowState(Qt::WindowNoState);
-                    designer->setGeometry(0, 0, 1400, 900);
-                    auto* painel = designer->findChild<QWidget*>(QStringLiteral("startPanel"));
-                    painelNoInicio = painel->isVisible();
-                    ModalAnswer::clickLater(painel->findChild<QWidget*>(QStringLiteral("btnStartReady")));
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer)
+                      return false;
+                  // Room for the preview's whole tool bar.
+                  designer->setWindowState(Qt::WindowNoState);
+                  designer->setGeometry(0, 0, 1400, 900);
+                  auto* painel = designer->findChild<QWidget*>(QStringLiteral("startPanel"));
+                  painelNoInicio = painel->isVisible();
+                  ModalAnswer::clickLater(
+                      painel->findChild<QWidget*>(QStringLiteral("btnStartReady")));
+                  return true;
+              })
         .then(QStringLiteral("the ready templates"),
-                [&](QWidget* modal) {
-                    auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
-                    if (!prontos)
-                        return false;
-                    auto* lista =
-                        prontos->findChild<QTreeWidget*>(QStringLiteral("lstReadyTemplates"));
-                    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-                        grupos << lista->topLevelItem(i)->text(0);
-                        modelosNaLista += lista->topLevelItem(i)->childCount();
-                    }
-                    QTreeWidgetItem* gondola = modeloPronto(prontos, Gondola);
-                    if (!gondola) {
-                        prontos->reject();
-                        return true;
-                    }
-                    const QPoint ponto = lista->visualItemRect(gondola).center();
-                    ModalAnswer::later([lista, ponto] {
-                        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
-                        QTest::mouseClick(
-                            lista->window()->findChild<QWidget*>(QStringLiteral("btnOpenReady")),
-                            Qt::LeftButton);
-                    });
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* prontos = qobject_cast<ReadyTemplatesDialog*>(modal);
+                  if (!prontos)
+                      return false;
+                  auto* lista =
+                      prontos->findChild<QTreeWidget*>(QStringLiteral("lstReadyTemplates"));
+                  for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                      grupos << lista->topLevelItem(i)->text(0);
+                      modelosNaLista += lista->topLevelItem(i)->childCount();
+                  }
+                  QTreeWidgetItem* gondola = modeloPronto(prontos, Gondola);
+                  if (!gondola) {
+                      prontos->reject();
+                      return true;
+                  }
+                  const QPoint ponto = lista->visualItemRect(gondola).center();
+                  ModalAnswer::later([lista, ponto] {
+                      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+                      QTest::mouseClick(
+                          lista->window()->findChild<QWidget*>(QStringLiteral("btnOpenReady")),
+                          Qt::LeftButton);
+                  });
+                  return true;
+              })
         .then(QStringLiteral("the designer on the template, to preview and export"),
-                [&](QWidget* modal) {
-                    auto* designer = qobject_cast<ReportDesigner*>(modal);
-                    if (!designer || designer->editor().controlNames().isEmpty())
-                        return false;
-                    painelDepois =
-                        designer->findChild<QWidget*>(QStringLiteral("startPanel"))->isVisible();
-                    QTabBar* abas = designer->pageControl()->tabBar();
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
-                    // Row 5 of column 1: the fifth position, down the first column.
-                    auto* linha = designer->findChild<QSpinBox*>(QStringLiteral("spnStartRow"));
-                    linha->setFocus();
-                    QTest::keyClick(linha, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(linha, QStringLiteral("5"));
-                    QTest::keyClick(linha, Qt::Key_Tab);
-                    auto* visualizacao = designer->findChild<PreviewPane*>();
-                    paginasNaVisualizacao = visualizacao->pageCount();
-                    QWidget* exportar = visualizacao->toolBar()->widgetForAction(
-                        designer->findChild<QAction*>(QStringLiteral("actExportPdf")));
-                    if (!exportar || !exportar->isVisible()) {
-                        designer->close();
-                        return true;
-                    }
-                    ModalAnswer::clickLater(exportar);
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* designer = qobject_cast<ReportDesigner*>(modal);
+                  if (!designer || designer->editor().controlNames().isEmpty())
+                      return false;
+                  painelDepois =
+                      designer->findChild<QWidget*>(QStringLiteral("startPanel"))->isVisible();
+                  QTabBar* abas = designer->pageControl()->tabBar();
+                  QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+                  // Row 5 of column 1: the fifth position, down the first column.
+                  auto* linha = designer->findChild<QSpinBox*>(QStringLiteral("spnStartRow"));
+                  linha->setFocus();
+                  QTest::keyClick(linha, Qt::Key_A, Qt::ControlModifier);
+                  QTest::keyClicks(linha, QStringLiteral("5"));
+                  QTest::keyClick(linha, Qt::Key_Tab);
+                  auto* visualizacao = designer->findChild<PreviewPane*>();
+                  paginasNaVisualizacao = visualizacao->pageCount();
+                  QWidget* exportar = visualizacao->toolBar()->widgetForAction(
+                      designer->findChild<QAction*>(QStringLiteral("actExportPdf")));
+                  if (!exportar || !exportar->isVisible()) {
+                      designer->close();
+                      return true;
+                  }
+                  ModalAnswer::clickLater(exportar);
+                  return true;
+              })
         .then(QStringLiteral("the export's save dialog"),
-                [&](QWidget* modal) {
-                    auto* dialogo = qobject_cast<QFileDialog*>(modal);
-                    if (!dialogo)
-                        return false;
-                    auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    nomeOferecido = nome->text();
-                    nome->setText(pdf);
-                    QTest::keyClick(nome, Qt::Key_Return);
-                    return true;
-                })
+              [&](QWidget* modal) {
+                  auto* dialogo = qobject_cast<QFileDialog*>(modal);
+                  if (!dialogo)
+                      return false;
+                  auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                  nomeOferecido = nome->text();
+                  nome->setText(pdf);
+                  QTest::keyClick(nome, Qt::Key_Return);
+                  return true;
+              })
         .then(QStringLiteral("the designer, to close it"), fechar<ReportDesigner>())
         .then(QStringLiteral("the hub, to close it"), fechar<TFConfgImpressaoHelp>());
     QTest::mouseClick(m_janela->findChild<QToolButton*>(QStringLiteral("SpeedButton1")),

@@ -1,8 +1,8 @@
 // etiquetas-cli lote and imprimir, run as a user runs them.
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
-#include "tests/apoio/Execucao.h"
 #include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
 
 #include <QFile>
 #include <QTest>

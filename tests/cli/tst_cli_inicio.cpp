@@ -1,8 +1,8 @@
 // etiquetas-cli imprimir --inicio: labels on a sheet already used in part, read back from the
 // PDF as they were printed.
 #include "impressao/ModeloNoRelatorio.h"
-#include "tests/apoio/Execucao.h"
 #include "tests/apoio/Arquivos.h"
+#include "tests/apoio/Execucao.h"
 #include "tests/apoio/PalavrasDoPdf.h"
 #include "tests/apoio/PosicoesNaFolha.h"
 
@@ -25,7 +25,7 @@ Execucao executar(const QStringList& argumentos) {
 // The positions of a built-in template's first page, in the order it fills them.
 std::vector<QRectF> posicoesDoModelo(int id) {
     Report report;
-    impressao::CarregarModeloEmbutido(report, id);
+    impressao::carregarModeloEmbutido(report, id);
     return posicoesNaFolha(report);
 }
 
@@ -39,9 +39,9 @@ private:
 
 private slots:
     void comecaNaQuintaPosicao() {
-        const QString lista =
-            m_pasta.gravar(u"vinte-e-cinco.csv"_s,
-                   Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;11.90;0;25;31/12/2025\r\n");
+        const QString lista = m_pasta.gravar(
+            u"vinte-e-cinco.csv"_s,
+            Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;11.90;0;25;31/12/2025\r\n");
         const QString pdf = m_pasta.filePath(u"sobra.pdf"_s);
         const Execucao e = executar({u"imprimir"_s, lista, u"--modelo"_s, u"9"_s, u"--inicio"_s,
                                      u"5"_s, u"--pdf"_s, pdf, u"--hoje"_s, u"15/06/2025"_s});
@@ -88,8 +88,8 @@ private slots:
     }
     void posicaoInvalida() {
         QFETCH(QString, inicio);
-        const QString lista =
-            m_pasta.gravar(u"uma.csv"_s, Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;0;0;1;\r\n");
+        const QString lista = m_pasta.gravar(
+            u"uma.csv"_s, Cabecalho + "1001;Dipirona;Lab;7891000315507;12.50;0;0;0;1;\r\n");
         const QString pdf = m_pasta.filePath(u"invalida.pdf"_s);
         const Execucao e = executar(
             {u"imprimir"_s, lista, u"--modelo"_s, u"9"_s, u"--inicio"_s, inicio, u"--pdf"_s, pdf});

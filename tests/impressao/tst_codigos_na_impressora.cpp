@@ -58,9 +58,9 @@ struct Lote {
 
 Lote loteDoModelo(int id) {
     impressao::ObjetosRelatorio objetos;
-    impressao::CarregarModeloEmbutido(objetos.ppReport1(), id);
+    impressao::carregarModeloEmbutido(objetos.ppReport1(), id);
     plataforma::MemTable MemTable2(u"MemTable2"_s);
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     const QDate hoje = QDate::fromString(Hoje, u"dd/MM/yyyy"_s);
     lista::CarregarLista(MemTable2, listaDeExemplo(), hoje);
     impressao::GerarEtiquetas(MemTable2, objetos.MemTable3(), *plataforma::Date::fromQDate(hoje));

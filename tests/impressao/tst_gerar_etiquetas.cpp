@@ -78,8 +78,8 @@ private:
 
 private slots:
     void initTestCase() {
-        lista::DefinirCamposProdutos(m_produtos);
-        impressao::DefinirCamposEtiquetas(m_etiquetas);
+        lista::definirCamposProdutos(m_produtos);
+        impressao::definirCamposEtiquetas(m_etiquetas);
     }
     void init() {
         m_produtos.close();

@@ -75,7 +75,7 @@ const QList<Produto>& produtos() {
 }
 
 void preencher(MemTable& MemTable2) {
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     MemTable2.open();
     for (const Produto& p : produtos()) {
         MemTable2.append();
@@ -113,7 +113,7 @@ private:
     // resolution 0 for a plain PDF, or the dots per inch of the printer it is made for.
     Impresso imprimir(impressao::ObjetosRelatorio& objetos, int id, int resolucao = 0) {
         Report& relatorio = objetos.ppReport1();
-        impressao::CarregarModeloEmbutido(relatorio, id);
+        impressao::carregarModeloEmbutido(relatorio, id);
         impressao::GerarEtiquetas(m_produtos, objetos.MemTable3(), Hoje);
         Impresso impresso;
         impresso.pdf = m_pasta.filePath(u"modelo-%1-%2.pdf"_s.arg(id).arg(resolucao));

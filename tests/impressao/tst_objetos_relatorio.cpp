@@ -3,9 +3,9 @@
 #include "impressao/ModeloNoRelatorio.h"
 #include "impressao/ObjetosRelatorio.h"
 #include "impressao/TabelaEtiquetas.h"
-#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/Exception.h"
 #include "plataforma/relatorio/PdfOutput.h"
+#include "plataforma/relatorio/StartingLayout.h"
 #include "plataforma/relatorio/format/Writer.h"
 #include "tests/apoio/Execucao.h"
 
@@ -91,7 +91,7 @@ private slots:
         impressao::ObjetosRelatorio objetos;
         int vezes = 0;
         objetos.publicar(u"ppReport1PageRequest"_s, [&vezes](Report&) { ++vezes; });
-        impressao::CarregarModeloEmbutido(objetos.ppReport1(), id);
+        impressao::carregarModeloEmbutido(objetos.ppReport1(), id);
         QCOMPARE(objetos.ppReport1().pipeline(), &objetos.Selecionados());
         objetos.ppReport1().raisePageRequest();
         QCOMPARE(vezes, pedidos);
@@ -108,7 +108,7 @@ private slots:
         Report relatorio;
         const QByteArray antes = relatorio.toStream();
         QVERIFY_THROWS_EXCEPTION(plataforma::Exception,
-                                 impressao::CarregarModeloEmbutido(relatorio, id));
+                                 impressao::carregarModeloEmbutido(relatorio, id));
         QCOMPARE(relatorio.toStream(), antes);
     }
 };

@@ -45,7 +45,7 @@ const QList<Produto>& produtos() {
 }
 
 void preencher(MemTable& MemTable2, const QList<Produto>& lista) {
-    lista::DefinirCamposProdutos(MemTable2);
+    lista::definirCamposProdutos(MemTable2);
     MemTable2.open();
     for (const Produto& p : lista) {
         MemTable2.append();
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QStringList, esperados);
         impressao::ObjetosRelatorio objetos;
         Report& relatorio = objetos.ppReport1();
-        impressao::CarregarModeloEmbutido(relatorio, id);
+        impressao::carregarModeloEmbutido(relatorio, id);
         impressao::GerarEtiquetas(m_produtos, objetos.MemTable3(), Hoje);
         const Document documento(relatorio);
         QStringList achados;
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, preco);
         impressao::ObjetosRelatorio objetos;
         Report& relatorio = objetos.ppReport1();
-        impressao::CarregarModeloEmbutido(relatorio, id);
+        impressao::carregarModeloEmbutido(relatorio, id);
         impressao::GerarEtiquetas(m_longa, objetos.MemTable3(), Hoje);
         const QRectF caixaDoPreco = controle(relatorio, preco).box().inMillimetres();
         const QRectF caixaDaDescricao = controle(relatorio, u"ppDBText1"_s).box().inMillimetres();

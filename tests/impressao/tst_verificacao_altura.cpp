@@ -88,24 +88,24 @@ private slots:
         Report relatorio;
         relatorio.setLayout(layout(cabecalho, unidade));
         Operador operador;
-        impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         QCOMPARE(operador.perguntas, pergunta ? 1 : 0);
     }
 
     void semCabecalhoDeColunaNuncaPergunta() {
         Report relatorio;
-        impressao::CarregarModeloEmbutido(relatorio, 1);
+        impressao::carregarModeloEmbutido(relatorio, 1);
         QVERIFY(!relatorio.band(BandKind::ColumnHeader));
         relatorio.band(BandKind::Detail)->setMmHeight(400000);
         Operador operador;
-        impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         QCOMPARE(operador.perguntas, 0);
     }
 
     void oRelatorioInicialPassa() {
         impressao::ObjetosRelatorio objetos;
         Operador operador;
-        impressao::VerificarAlturaDoCabecalho(objetos.ppReport1(), operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(objetos.ppReport1(), operador.pergunta());
         QCOMPARE(operador.perguntas, 0);
     }
 
@@ -121,10 +121,10 @@ private slots:
         Report relatorio;
         relatorio.setLayout(layout(350000, unidade));
         Operador operador;
-        impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         QCOMPARE(alturaDoCabecalho(relatorio), esperada);
         // The next page passes without a question.
-        impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         QCOMPARE(operador.perguntas, 1);
     }
 
@@ -133,10 +133,10 @@ private slots:
         relatorio.setLayout(layout(PapelA4));
         const QByteArray antes = relatorio.toStream();
         Operador operador{RespostaAutoajuste::Nao};
-        QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, impressao::VerificarAlturaDoCabecalho(
+        QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, impressao::verificarAlturaDoCabecalho(
                                                               relatorio, operador.pergunta()));
         QCOMPARE(relatorio.toStream(), antes);
-        QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, impressao::VerificarAlturaDoCabecalho(
+        QVERIFY_THROWS_EXCEPTION(plataforma::SilentAbort, impressao::verificarAlturaDoCabecalho(
                                                               relatorio, operador.pergunta()));
         QCOMPARE(operador.perguntas, 2);
     }
@@ -146,7 +146,7 @@ private slots:
         relatorio.setLayout(layout(PapelA4));
         const QByteArray antes = relatorio.toStream();
         Operador operador{RespostaAutoajuste::Outra};
-        impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+        impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         QCOMPARE(relatorio.toStream(), antes);
     }
 
@@ -165,7 +165,7 @@ private slots:
         int pedidos = 0;
         objetos.publicar(u"ppReport1PageRequest"_s, [&](Report& relatorio) {
             ++pedidos;
-            impressao::VerificarAlturaDoCabecalho(relatorio, operador.pergunta());
+            impressao::verificarAlturaDoCabecalho(relatorio, operador.pergunta());
         });
         objetos.ppReport1().setLayout(layout(PapelA4));
         plataforma::MemTable& etiquetas = objetos.MemTable3();
@@ -219,7 +219,7 @@ private slots:
                 dono = caixa->parentWidget();
             },
             tecla);
-        QCOMPARE(impressao::PerguntarAutoajuste(&janela), resposta);
+        QCOMPARE(impressao::perguntarAutoajuste(&janela), resposta);
         QCOMPARE(titulo, u"Alerta"_s);
         QCOMPARE(texto, u"Falha na impressão.\r\n\r\nO tamanho do conteúdo a ser impresso excede "
                         u"a altura da página. Favor verifique o posicionamento dos componentes "

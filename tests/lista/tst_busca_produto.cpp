@@ -22,7 +22,7 @@ constexpr Produto Produtos[] = {
 };
 
 void preencher(MemTable& tabela) {
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     tabela.open();
     for (const Produto& produto : Produtos) {
         tabela.append();
@@ -108,7 +108,7 @@ void TestBuscaProduto::busca() {
     MemTable tabela;
     preencher(tabela);
     tabela.last();
-    QCOMPARE(lista::BuscarProduto(tabela, texto), resultado);
+    QCOMPARE(lista::buscarProduto(tabela, texto), resultado);
     QCOMPARE(tabela.currentRow(), linha);
 }
 
@@ -119,7 +119,7 @@ void TestBuscaProduto::buscaGravaEdicaoPendente() {
     tabela.edit();
     tabela.setInteger(lista::CQTDE, 12);
 
-    lista::BuscarProduto(tabela, QStringLiteral("beta"));
+    lista::buscarProduto(tabela, QStringLiteral("beta"));
     QCOMPARE(tabela.currentRow(), 1);
     QCOMPARE(tabela.state(), MemTable::State::Browse);
     QCOMPARE(quantidades(tabela), (QList<qint32>{1, 1, 1, 12, 1}));
@@ -131,7 +131,7 @@ void TestBuscaProduto::alterarQuantidades() {
     tabela.last();
     Ouvinte ouvinte(tabela);
 
-    lista::AlterarQuantidades(tabela, 0);
+    lista::alterarQuantidades(tabela, 0);
     QCOMPARE(quantidades(tabela), (QList<qint32>{0, 0, 0, 0, 0}));
     QCOMPARE(tabela.currentRow(), 0);
     // The grid heard nothing row by row, and was told once to read it all again.
@@ -142,9 +142,9 @@ void TestBuscaProduto::alterarQuantidades() {
 
 void TestBuscaProduto::alterarQuantidadesListaVazia() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     tabela.open();
-    lista::AlterarQuantidades(tabela, 3);
+    lista::alterarQuantidades(tabela, 3);
     QCOMPARE(tabela.rowCount(), 0);
     QVERIFY(!tabela.controlsDisabled());
 }
@@ -156,7 +156,7 @@ void TestBuscaProduto::alterarQuantidadesComErro() {
     Ouvinte ouvinte(tabela);
     ouvinte.linhaRecusada = 2;
 
-    QVERIFY_THROWS_EXCEPTION(plataforma::Exception, lista::AlterarQuantidades(tabela, 7));
+    QVERIFY_THROWS_EXCEPTION(plataforma::Exception, lista::alterarQuantidades(tabela, 7));
     QCOMPARE(quantidades(tabela), (QList<qint32>{7, 7, 1, 1, 1}));
     QCOMPARE(tabela.currentRow(), 0);
     QCOMPARE(tabela.state(), MemTable::State::Browse);

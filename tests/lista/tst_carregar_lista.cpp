@@ -209,7 +209,7 @@ void TestCarregarLista::campo() {
     QFETCH(QString, mostrado);
 
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, "Codigo;Descricao\r\n" + linha + "\r\n");
 
     QCOMPARE(tabela.rowCount(), 1);
@@ -251,7 +251,7 @@ void TestCarregarLista::linhas() {
     QFETCH(QList<qint32>, lidos);
 
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, conteudo);
 
     QVERIFY(tabela.isOpen());
@@ -262,7 +262,7 @@ void TestCarregarLista::linhas() {
 void TestCarregarLista::linhaMaiorQueUmBloco() {
     const QByteArray longa = "1;" + QByteArray(3 << 20, 'd') + ";Lab\r";
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, "h\r\n" + longa + "\n2;b\r\n");
 
     QCOMPARE(codigos(tabela), (QList<qint32>{1, 2}));
@@ -272,7 +272,7 @@ void TestCarregarLista::linhaMaiorQueUmBloco() {
 
 void TestCarregarLista::cabecalhoMaiorQueUmBloco() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, QByteArray(3 << 20, 'h') + "\r\n1;a\n2;b");
 
     QCOMPARE(codigos(tabela), (QList<qint32>{1, 2}));
@@ -280,7 +280,7 @@ void TestCarregarLista::cabecalhoMaiorQueUmBloco() {
 
 void TestCarregarLista::exemploCompleto() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela,
              "h\n1234;Dipirona 500mg cx.10;Lab Exemplo;789;12.50;11.25;9.90;10;2;31/12/2024\n");
 
@@ -293,7 +293,7 @@ void TestCarregarLista::exemploCompleto() {
 
 void TestCarregarLista::arquivoQueNaoAbreMantemALista() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, "h\n1;a\n2;b\n");
     tabela.first();
     tabela.edit();
@@ -317,7 +317,7 @@ void TestCarregarLista::arquivoQueNaoAbreMantemALista() {
 
 void TestCarregarLista::arquivoQueNaoAbreAntesDaPrimeiraCarga() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     QVERIFY_THROWS_EXCEPTION(
         plataforma::IoError,
         lista::CarregarLista(tabela, m_pasta.filePath(QStringLiteral("nao-existe.csv"))));
@@ -326,7 +326,7 @@ void TestCarregarLista::arquivoQueNaoAbreAntesDaPrimeiraCarga() {
 
 void TestCarregarLista::erroDeLeituraNoMeioDoArquivo() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, "h\n9;velho\n");
 
     DispositivoFalho dispositivo("h\n1;a\n2;b\n3;interrompido");
@@ -343,7 +343,7 @@ void TestCarregarLista::erroDeLeituraNoMeioDoArquivo() {
 
 void TestCarregarLista::travaDeInclusaoAposCarga() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     tabela.open();
     tabela.append();
     tabela.post();
@@ -387,17 +387,17 @@ void TestCarregarLista::valoresIlegiveis() {
     QFETCH(bool, ilegivel);
 
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     lista::CamposIlegiveis ilegiveis;
-    ilegiveis.Anotar(7, 7, 7, u"de uma carga anterior");
+    ilegiveis.anotar(7, 7, 7, u"de uma carga anterior");
     const QByteArray conteudo = "Codigo;Descricao\r\n" + linhaCom(1, "1") + "\r\n" +
                                 linhaCom(numero, valor) + "\r\n" + linhaCom(1, "3") + "\r\n";
     lista::CarregarLista(tabela, gravar(conteudo), Hoje, &ilegiveis);
 
     const int indice = tabela.fieldIndex(campo);
     QCOMPARE(tabela.displayText(1, indice), mostrado);
-    QCOMPARE(ilegiveis.Quantidade(), ilegivel ? 1 : 0);
-    const lista::CampoIlegivel* anotado = ilegiveis.Procurar(1, indice);
+    QCOMPARE(ilegiveis.quantidade(), ilegivel ? 1 : 0);
+    const lista::CampoIlegivel* anotado = ilegiveis.procurar(1, indice);
     QCOMPARE(anotado != nullptr, ilegivel);
     if (anotado) {
         QCOMPARE(anotado->linhaDoArquivo, 3);
@@ -409,11 +409,11 @@ QTEST_GUILESS_MAIN(TestCarregarLista)
 // The summary names the file when there is one, and never starts with a bare separator.
 void TestCarregarLista::resumo() {
     MemTable tabela;
-    lista::DefinirCamposProdutos(tabela);
+    lista::definirCamposProdutos(tabela);
     carregar(tabela, "Codigo;Descricao\r\n" + linhaCom(9, "3") + "\r\n");
-    QCOMPARE(lista::ResumoDaLista(tabela, u"/loja/lista.csv"_qs, 0),
+    QCOMPARE(lista::resumoDaLista(tabela, u"/loja/lista.csv"_qs, 0),
              u"lista.csv: 1 produto, 3 etiquetas."_qs);
-    QCOMPARE(lista::ResumoDaLista(tabela, QString(), 2),
+    QCOMPARE(lista::resumoDaLista(tabela, QString(), 2),
              u"1 produto, 3 etiquetas, 2 valores ilegíveis (em destaque)."_qs);
 }
 

@@ -42,7 +42,7 @@ void TestMaiusculas::textos_data() {
 void TestMaiusculas::textos() {
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::Maiusculas(texto), esperado);
+    QCOMPARE(lista::maiusculas(texto), esperado);
 }
 
 // Each code of the list's character set, with the capital an operator expects:
@@ -68,7 +68,7 @@ void TestMaiusculas::cadaCodigoWindows1252_data() {
 void TestMaiusculas::cadaCodigoWindows1252() {
     QFETCH(QString, caractere);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::Maiusculas(caractere), esperado);
+    QCOMPARE(lista::maiusculas(caractere), esperado);
 }
 
 QTEST_GUILESS_MAIN(TestMaiusculas)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plataforma/relatorio/format/Object.h"
 #include "plataforma/relatorio/Band.h"
+#include "plataforma/relatorio/format/Object.h"
 
 #include <QObject>
 #include <QPoint>

@@ -313,8 +313,9 @@ void LayoutEditor::cutSelection() {
     const QStringList cut = m_selection;
     change(countedText(u"Recortar"_s, cut), {}, [&](format::Object& layout) {
         forEachBand(layout, [&](format::Object& band, BandKind) {
-            std::erase_if(band.children,
-                          [&](const format::Object& control) { return cut.contains(control.name); });
+            std::erase_if(band.children, [&](const format::Object& control) {
+                return cut.contains(control.name);
+            });
         });
     });
 }

@@ -1,10 +1,10 @@
 // The way in for a first print: the start panel over an empty designer, and templates the
 // application offers ready to open, without a file.
-#include "tests/apoio/Arquivos.h"
 #include "../../apoio/ModalAnswer.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
 #include "plataforma/relatorio/format/HexText.h"
+#include "tests/apoio/Arquivos.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,7 +21,7 @@ namespace {
 const QString Gondola = u"3 Colunas x 8 Linhas (Padrão Gondola)"_s;
 
 std::vector<ReadyTemplate> readyTemplates() {
-    const QByteArray gondola = format::textToStream(modelos::ModeloHex(9));
+    const QByteArray gondola = format::textToStream(modelos::modeloHex(9));
     return {{Gondola, u"Impressora comum papel A4"_s, labelPicture(gondola, QSize(128, 64)),
              gondola, Gondola},
             {u"Estragado"_s, u"Impressora comum papel A4"_s, QImage(), "TPF0 nada", u"x"_s}};
@@ -121,8 +121,8 @@ private slots:
         m_fixture->show();
         QVERIFY(startPanel(designer)->isVisible());
         if (step == u"open"_s) {
-            QVERIFY(designer.openTemplateFile(m_folder.gravar(u"gondola.rtm"_s,
-                                                            readyTemplates().front().stream)));
+            QVERIFY(designer.openTemplateFile(
+                m_folder.gravar(u"gondola.rtm"_s, readyTemplates().front().stream)));
         } else if (step == u"blank"_s) {
             QTest::mouseClick(startPanel(designer)->findChild<QWidget*>(u"btnStartBlank"_s),
                               Qt::LeftButton);
@@ -140,8 +140,7 @@ private slots:
     }
 
     void startPanelOffersTheRecentFiles() {
-        const QString path =
-            m_folder.gravar(u"recente.rtm"_s, readyTemplates().front().stream);
+        const QString path = m_folder.gravar(u"recente.rtm"_s, readyTemplates().front().stream);
         {
             DesignerSettings settings;
             settings.addRecentFile(path);

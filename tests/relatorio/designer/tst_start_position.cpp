@@ -4,11 +4,11 @@
 #include "../../apoio/PosicoesNaFolha.h"
 #include "DesignerFixture.h"
 #include "modelos/ModelosHex.h"
-#include "plataforma/relatorio/format/HexText.h"
 #include "plataforma/relatorio/TemplateFile.h"
 #include "plataforma/relatorio/designer/SheetPicture.h"
 #include "plataforma/relatorio/designer/widgets/PreviewPane.h"
 #include "plataforma/relatorio/designer/widgets/StartPositionPicker.h"
+#include "plataforma/relatorio/format/HexText.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 format::Object builtIn(int id) {
-    return readTemplate(format::textToStream(modelos::ModeloHex(id)), QString::number(id));
+    return readTemplate(format::textToStream(modelos::modeloHex(id)), QString::number(id));
 }
 
 } // namespace
