@@ -3,6 +3,7 @@
 #include "plataforma/relatorio/format/Schema.h"
 #include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
+#include "tests/apoio/ModeloComCabecalho.h"
 
 #include <QFile>
 #include <QTest>
@@ -26,20 +27,7 @@ const QByteArray ListaBoa =
 
 // A4 in millimetres whose column header band leaves no room on the page.
 QByteArray modeloComCabecalhoAlto() {
-    using namespace plataforma::relatorio;
-    Report r(format::newObject(u"TppReport"_s, u"ppReport1"_s));
-    r.setUnits(Units::Millimeters);
-    r.setDataPipelineName(u"Selecionados"_s);
-    r.setOnPageRequest(u"ppReport1PageRequest"_s);
-    r.setMmColumnWidth(100000);
-    PrinterSetup pagina = r.printerSetup();
-    pagina.setPaperName(u"A4"_s);
-    pagina.setPaperSize(9);
-    pagina.setMmPaperWidth(210000);
-    pagina.setMmPaperHeight(297000);
-    r.addBand(BandKind::ColumnHeader).setMmHeight(296000);
-    r.addBand(BandKind::Detail).setMmHeight(10000);
-    return r.toStream();
+    return plataforma::relatorio::Report(modeloComCabecalho(296000)).toStream();
 }
 
 } // namespace

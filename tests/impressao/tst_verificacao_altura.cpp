@@ -1,6 +1,5 @@
 // The check before every page: a column header band that leaves less than 3 units of the
 // paper's height asks the operator whether to shrink it.
-#include "../apoio/ModalAnswer.h"
 #include "impressao/CaixaAutoajuste.h"
 #include "impressao/ModeloNoRelatorio.h"
 #include "impressao/ObjetosRelatorio.h"
@@ -10,6 +9,8 @@
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
+#include "tests/apoio/ModalAnswer.h"
+#include "tests/apoio/ModeloComCabecalho.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,20 +28,7 @@ constexpr int MilesimosPorPolegada = 25400;
 
 // A4 with a column header band of the given height, both in thousandths of a millimetre.
 format::Object layout(int cabecalho, const QString& unidade = u"utMillimeters"_s) {
-    using namespace plataforma::relatorio;
-    Report r(format::newObject(u"TppReport"_s, u"ppReport1"_s));
-    r.setUnits(unitsFromName(unidade));
-    r.setDataPipelineName(u"Selecionados"_s);
-    r.setOnPageRequest(u"ppReport1PageRequest"_s);
-    r.setMmColumnWidth(100000);
-    PrinterSetup pagina = r.printerSetup();
-    pagina.setPaperName(u"A4"_s);
-    pagina.setPaperSize(9);
-    pagina.setMmPaperWidth(210000);
-    pagina.setMmPaperHeight(PapelA4);
-    r.addBand(BandKind::ColumnHeader).setMmHeight(cabecalho);
-    r.addBand(BandKind::Detail).setMmHeight(10000);
-    return r.layout();
+    return modeloComCabecalho(cabecalho, plataforma::relatorio::unitsFromName(unidade));
 }
 
 // Answers every question the same way and counts them.

@@ -5,6 +5,7 @@
 #include "plataforma/relatorio/PdfOutput.h"
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
+#include "tests/apoio/ControlesDeTeste.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,13 +63,6 @@ LabelRules rules(bool withPrices = true) {
             .noPrice = NoPrice};
 }
 
-// A control of the kind in its box, with its class defaults.
-format::Object control(ControlKind kind, const QString& name, const MmBox& box) {
-    format::Object object = newControlObject(kind, name);
-    Control(object).setBox(box);
-    return object;
-}
-
 format::Object text(const QString& field, const MmBox& box) {
     format::Object object = control(ControlKind::DataText, u"ppDBText1"_s, box);
     Control text(object);
@@ -98,18 +92,7 @@ format::Object price() {
 }
 
 format::Object barcode() {
-    format::Object object =
-        control(ControlKind::DataBarcode, u"ppDBBarCode1"_s, {0, 0, 30000, 12000});
-    Control code(object);
-    code.setDataField(u"CBARRAS"_s);
-    code.setDataPipelineName(PipelineName);
-    code.setFont({.name = u"Courier New"_s, .size = 8});
-    code.setBarcodeType(u"bcEAN_13"_s);
-    code.setCalcCheckDigit(false);
-    code.setAutoSize(false);
-    code.setTransparent(true);
-    code.setMmBarWidth(250);
-    return object;
+    return eanBarcode(u"ppDBBarCode1"_s, {0, 0, 30000, 12000}, 250);
 }
 
 // Labels 45 x 20 mm in two columns on a paper 100 x 50 mm: two rows of labels to a page.

@@ -7,6 +7,7 @@
 #include "plataforma/relatorio/Report.h"
 #include "plataforma/relatorio/format/Schema.h"
 #include "tests/apoio/Arquivos.h"
+#include "tests/apoio/ControlesDeTeste.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QBuffer>
@@ -66,13 +67,6 @@ private:
     PipelineRegistry m_registry;
 };
 
-// A control of the kind in its box, with its class defaults.
-format::Object control(ControlKind kind, const QString& name, const MmBox& box) {
-    format::Object object = newControlObject(kind, name);
-    Control(object).setBox(box);
-    return object;
-}
-
 format::Object dataText(const QString& name, const QString& field, const MmBox& box,
                         const QString& displayFormat = {}) {
     format::Object object = control(ControlKind::DataText, name, box);
@@ -113,18 +107,8 @@ std::vector<format::Object> gondolaLabel() {
     Control(price).setFont({.name = u"Arial"_s, .size = 17, .bold = true});
     Control(price).setAutoSize(true);
     Control(price).setWordWrap(false);
-    format::Object barcode =
-        control(ControlKind::DataBarcode, u"ppDBBarCode1"_s, {0, 12965, 41275, 17992});
-    Control code(barcode);
-    code.setDataField(u"CBARRAS"_s);
-    code.setDataPipelineName(PipelineName);
-    code.setFont({.name = u"Courier New"_s, .size = 8});
-    code.setBarcodeType(u"bcEAN_13"_s);
-    code.setCalcCheckDigit(false);
-    code.setAutoSize(false);
-    code.setTransparent(true);
-    code.setMmBarWidth(330);
-    code.setMmWideBarRatio(55880);
+    format::Object barcode = eanBarcode(u"ppDBBarCode1"_s, {0, 12965, 41275, 17992}, 330);
+    Control(barcode).setMmWideBarRatio(55880);
     return {control(ControlKind::Shape, u"ppShape1"_s, {0, 0, 68792, 32544}),
             dataText(u"ppDBText1"_s, u"CDESCRICAO"_s, {794, 2117, 67204, 10054}), price, barcode};
 }
