@@ -89,11 +89,7 @@ QList<Linha> linhas(const DataGrid& g) {
 }
 
 QByteArray fluxoDoModelo(int id) {
-    QString texto;
-    modelos::ModeloHexTermico(static_cast<quint8>(id), texto);
-    modelos::ModeloHexA4(static_cast<quint8>(id), texto);
-    modelos::ModeloHexA4Extra(static_cast<quint8>(id), texto);
-    return QByteArray::fromHex(texto.toLatin1());
+    return QByteArray::fromHex(modelos::modeloHex(id).toLatin1());
 }
 
 // Stands in for the save dialog: always offers the same file and notes what

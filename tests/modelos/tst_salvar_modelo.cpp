@@ -17,11 +17,7 @@
 namespace {
 
 QByteArray fluxoDoModelo(int id) {
-    QString texto;
-    modelos::ModeloHexTermico(static_cast<quint8>(id), texto);
-    modelos::ModeloHexA4(static_cast<quint8>(id), texto);
-    modelos::ModeloHexA4Extra(static_cast<quint8>(id), texto);
-    return format::textToStream(texto);
+    return format::textToStream(modelos::modeloHex(id));
 }
 
 // The message of the error SalvarModelo raises, or an empty text.
