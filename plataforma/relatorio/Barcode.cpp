@@ -2,6 +2,7 @@
 
 #include "plataforma/relatorio/DotGrid.h"
 #include "plataforma/relatorio/Symbology.h"
+#include "plataforma/relatorio/pdf/DrawGlyphRun.h"
 
 #include <QHashFunctions>
 #include <QPainter>
@@ -300,7 +301,7 @@ void Barcode::draw(QPainter& painter, const QPointF& boxTopLeft, const QColor& b
         painter.setPen(textColor);
         painter.scale(m_glyphScale, m_glyphScale);
         for (const QGlyphRun& run : m_glyphs)
-            painter.drawGlyphRun(QPointF(), run);
+            pdf::drawGlyphRun(painter, QPointF(), run);
     }
     painter.restore();
 }

@@ -34,7 +34,7 @@ namespace {
 
 // Draws pages one after the other, each by drawPage on a painter whose user space is
 // millimetres from the paper's corner.
-void paintPages(QPagedPaintDevice& device, int count,
+void paintPages(QPaintDevice& device, const std::function<void()>& nextPage, int count,
                 const std::function<void(QPainter&, int)>& drawPage) {
     QPainter painter;
     if (!painter.begin(&device))
@@ -42,7 +42,7 @@ void paintPages(QPagedPaintDevice& device, int count,
     painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            device.newPage();
+            nextPage();
         drawPage(painter, i);
     }
     if (!painter.end())
@@ -52,10 +52,16 @@ void paintPages(QPagedPaintDevice& device, int count,
 } // namespace
 
 RunSummary paintReport(Report& report, QPagedPaintDevice& device, int resolution) {
+    return paintReport(
+        report, device, [&device] { device.newPage(); }, resolution);
+}
+
+RunSummary paintReport(Report& report, QPaintDevice& device, const std::function<void()>& nextPage,
+                       int resolution) {
     const std::vector<Page> pages = paginate(report);
     PageRenderer renderer(report, resolution);
     const int count = static_cast<int>(pages.size());
-    paintPages(device, count, [&](QPainter& painter, int i) {
+    paintPages(device, nextPage, count, [&](QPainter& painter, int i) {
         const Page& page = pages[static_cast<std::size_t>(i)];
         renderer.check(page, i);
         renderer.render(painter, page);
@@ -64,7 +70,12 @@ RunSummary paintReport(Report& report, QPagedPaintDevice& device, int resolution
 }
 
 RunSummary paintDocument(Document& document, QPagedPaintDevice& device) {
-    paintPages(device, document.pageCount(),
+    return paintDocument(document, device, [&device] { device.newPage(); });
+}
+
+RunSummary paintDocument(Document& document, QPaintDevice& device,
+                         const std::function<void()>& nextPage) {
+    paintPages(device, nextPage, document.pageCount(),
                [&document](QPainter& painter, int i) { document.renderPage(painter, i); });
     return {document.pageCount(), document.problems()};
 }

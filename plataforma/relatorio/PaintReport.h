@@ -3,8 +3,10 @@
 #include "plataforma/relatorio/Problems.h"
 
 #include <QPageLayout>
+#include <functional>
 #include <vector>
 
+class QPaintDevice;
 class QPagedPaintDevice;
 
 namespace plataforma::relatorio {
@@ -34,9 +36,14 @@ QPageLayout pageLayoutOf(Report& report);
 // device that prints the pages in the end, in dots per inch, for bar codes on its dots; 0 for
 // exact vector drawing.
 RunSummary paintReport(Report& report, QPagedPaintDevice& device, int resolution = 0);
+// The same on a device that starts each next page with nextPage.
+RunSummary paintReport(Report& report, QPaintDevice& device, const std::function<void()>& nextPage,
+                       int resolution = 0);
 
 // Draws the pages of a document laid out and checked already, so that the operator could be
 // asked about its problems before anything was drawn. The same device set-up as paintReport.
 RunSummary paintDocument(Document& document, QPagedPaintDevice& device);
+RunSummary paintDocument(Document& document, QPaintDevice& device,
+                         const std::function<void()>& nextPage);
 
 } // namespace plataforma::relatorio

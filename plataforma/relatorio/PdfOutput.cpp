@@ -3,9 +3,8 @@
 #include "plataforma/ReplaceFile.h"
 #include "plataforma/relatorio/Document.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/pdf/Device.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <functional>
 
 namespace plataforma::relatorio {
@@ -17,34 +16,28 @@ namespace {
 constexpr int Resolution = 1200;
 
 RunSummary writeWith(Report& report, const QString& path,
-                     const std::function<RunSummary(QPdfWriter&)>& paint) {
+                     const std::function<RunSummary(pdf::Device&)>& paint) {
     // Made whole in memory first, so that an abandoned run leaves the file untouched.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    RunSummary summary;
-    {
-        QPdfWriter writer(&pdf);
-        writer.setResolution(Resolution);
-        writer.setPageLayout(pageLayoutOf(report));
-        writer.setTitle(report.printerSetup().documentName());
-        writer.setCreator(u"Etiquetas"_s);
-        summary = paint(writer);
-    }
-    replaceFile(path, pdf.data());
+    pdf::Device device(pageLayoutOf(report), Resolution, report.printerSetup().documentName(),
+                       u"Etiquetas"_s);
+    const RunSummary summary = paint(device);
+    replaceFile(path, device.finish());
     return summary;
 }
 
 } // namespace
 
 RunSummary writePdf(Report& report, const QString& path, int resolution) {
-    return writeWith(report, path, [&report, resolution](QPdfWriter& writer) {
-        return paintReport(report, writer, resolution);
+    return writeWith(report, path, [&report, resolution](pdf::Device& device) {
+        return paintReport(
+            report, device, [&device] { device.newPage(); }, resolution);
     });
 }
 
 RunSummary writePdf(Document& document, const QString& path) {
-    return writeWith(document.report(), path,
-                     [&document](QPdfWriter& writer) { return paintDocument(document, writer); });
+    return writeWith(document.report(), path, [&document](pdf::Device& device) {
+        return paintDocument(document, device, [&device] { device.newPage(); });
+    });
 }
 
 } // namespace plataforma::relatorio

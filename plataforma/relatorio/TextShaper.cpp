@@ -2,6 +2,7 @@
 
 #include "plataforma/relatorio/Colors.h"
 #include "plataforma/relatorio/ControlPainter.h"
+#include "plataforma/relatorio/pdf/DrawGlyphRun.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -210,7 +211,7 @@ void drawShapedText(QPainter& painter, QPointF origin, const ShapedText& text,
     }
     painter.setPen(style.pen);
     for (const QGlyphRun& run : text.glyphs)
-        painter.drawGlyphRun(box.topLeft(), run);
+        pdf::drawGlyphRun(painter, box.topLeft(), run);
     if (text.clip)
         painter.restore();
 }
