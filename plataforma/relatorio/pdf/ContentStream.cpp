@@ -1,7 +1,11 @@
 #include "plataforma/relatorio/pdf/ContentStream.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace plataforma::relatorio::pdf {
 
@@ -19,31 +23,29 @@ char* digitsOf(std::uint64_t value, char* end) {
     return end;
 }
 
-} // namespace
-
-ContentStream& ContentStream::operator<<(double value) {
-    if (std::isnan(value)) {
-        m_bytes.append("0 ");
-        return *this;
-    }
-    std::array<char, 48> buffer{};
-    char* const end = buffer.data() + buffer.size();
+// Writes value as a number of the page, and the space after it, into the end of buffer; gives
+// where it starts.
+char* format(double value, char* end) {
     char* out = end;
     *--out = ' ';
+    if (std::isnan(value)) {
+        *--out = '0';
+        return out;
+    }
     const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
+    // Past nine digits there is no fraction left; the clamp keeps the conversion defined.
+    const double magnitude = std::min(std::fabs(value), 1e18);
     auto whole = static_cast<std::uint64_t>(magnitude);
     // What the integer part leaves of the nine digits goes to the fraction, cut off.
+    static constexpr std::uint64_t Powers[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
     int wholeDigits = 0;
-    for (std::uint64_t w = whole; w != 0; w /= 10)
+    while (wholeDigits < SignificantDigits && whole >= Powers[wholeDigits])
         ++wholeDigits;
-    const int fractionDigits = std::max(0, SignificantDigits - wholeDigits);
-    std::uint64_t scale = 1;
-    for (int i = 0; i < fractionDigits; ++i)
-        scale *= 10;
+    const int fractionDigits = SignificantDigits - wholeDigits;
     auto fraction = static_cast<std::uint64_t>((magnitude - static_cast<double>(whole)) * 1e9);
-    fraction /= 1000000000 / scale;
-    if (fraction == scale) {
+    fraction /= Powers[wholeDigits];
+    if (fraction == Powers[fractionDigits]) {
         ++whole;
         fraction = 0;
     }
@@ -63,7 +65,37 @@ ContentStream& ContentStream::operator<<(double value) {
         out = digitsOf(whole, out);
     if (negative && (whole != 0 || fraction != 0))
         *--out = '-';
-    m_bytes.append(out, end - out);
+    return out;
+}
+
+// The numbers of a page of labels repeat: the same advances between glyphs, bar widths and
+// heights, label positions. Formatting each anew took an eighth of a print job's time.
+struct FormattedNumber {
+    double value = std::numeric_limits<double>::quiet_NaN(); // no value equals it
+    std::uint8_t length = 0;
+    char text[23] = {};
+};
+
+const FormattedNumber& formatted(double value) {
+    thread_local std::array<FormattedNumber, 4096> cache;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    FormattedNumber& slot = cache[(bits * 0x9e3779b97f4a7c15ULL) >> 52];
+    if (std::bit_cast<std::uint64_t>(slot.value) != bits) {
+        char buffer[48];
+        char* const end = buffer + sizeof buffer;
+        const char* start = format(value, end);
+        slot.value = value;
+        slot.length = static_cast<std::uint8_t>(end - start);
+        std::memcpy(slot.text, start, slot.length);
+    }
+    return slot;
+}
+
+} // namespace
+
+ContentStream& ContentStream::operator<<(double value) {
+    const FormattedNumber& number = formatted(value);
+    m_bytes.append(number.text, number.length);
     return *this;
 }
 
@@ -72,8 +104,8 @@ ContentStream& ContentStream::operator<<(int value) {
 }
 
 ContentStream& ContentStream::operator<<(qint64 value) {
-    std::array<char, 24> buffer{};
-    char* const end = buffer.data() + buffer.size();
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
     char* out = end;
     *--out = ' ';
     const bool negative = value < 0;
@@ -81,7 +113,7 @@ ContentStream& ContentStream::operator<<(qint64 value) {
         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value), out);
     if (negative)
         *--out = '-';
-    m_bytes.append(out, end - out);
+    m_bytes.append(out, static_cast<std::size_t>(end - out));
     return *this;
 }
 

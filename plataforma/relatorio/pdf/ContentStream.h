@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <string>
 
 namespace plataforma::relatorio::pdf {
 
@@ -13,28 +15,27 @@ public:
     ContentStream& operator<<(double value);
     ContentStream& operator<<(int value);
     ContentStream& operator<<(qint64 value);
-    ContentStream& operator<<(const char* text) {
-        m_bytes.append(text);
+    ContentStream& operator<<(QByteArrayView text) {
+        m_bytes.append(text.data(), static_cast<std::size_t>(text.size()));
         return *this;
     }
-    ContentStream& operator<<(const QByteArray& bytes) {
-        m_bytes.append(bytes);
-        return *this;
-    }
+    ContentStream& operator<<(const char* text) { return *this << QByteArrayView(text); }
+    ContentStream& operator<<(const QByteArray& bytes) { return *this << QByteArrayView(bytes); }
     ContentStream& operator<<(char c) {
-        m_bytes.append(c);
+        m_bytes.push_back(c);
         return *this;
     }
     // A glyph index as four hexadecimal digits between angle brackets.
     ContentStream& appendGlyph(unsigned glyph);
 
-    const QByteArray& bytes() const { return m_bytes; }
-    qsizetype size() const { return m_bytes.size(); }
+    QByteArrayView bytes() const {
+        return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()));
+    }
     void clear() { m_bytes.clear(); }
-    void reserve(qsizetype size) { m_bytes.reserve(size); }
 
 private:
-    QByteArray m_bytes;
+    // A page takes tens of thousands of small appends: the standard string's are the cheapest.
+    std::string m_bytes;
 };
 
 } // namespace plataforma::relatorio::pdf

@@ -79,7 +79,7 @@ QByteArray DocumentWriter::imageObject(const QImage& image) {
     return name;
 }
 
-void DocumentWriter::addPage(const QByteArray& content) {
+void DocumentWriter::addPage(QByteArrayView content) {
     const int stream = m_objects.reserve();
     m_objects.writeStream(stream, QByteArray(), content);
     const int page = m_objects.reserve();

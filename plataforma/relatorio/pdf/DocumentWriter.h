@@ -26,7 +26,7 @@ public:
     // The name by which a page draws the picture, written into the file the first time.
     QByteArray image(const QImage& image);
     QSize pageSize() const { return m_pageSize; }
-    void addPage(const QByteArray& content);
+    void addPage(QByteArrayView content);
     // Ends the file and gives its bytes.
     QByteArray finish();
 

@@ -4,11 +4,11 @@
 #include "plataforma/relatorio/pdf/ContentStream.h"
 #include "plataforma/relatorio/pdf/ObjectWriter.h"
 
+#include <algorithm>
 #include <hb-subset.h>
 #include <hb.h>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace plataforma::relatorio::pdf {
 
@@ -25,16 +25,37 @@ using SubsetInput =
     std::unique_ptr<hb_subset_input_t, Deleter<hb_subset_input_t, hb_subset_input_destroy>>;
 
 // The font's tables as the font engine already holds them: the font file's name is not known.
-hb_blob_t* tableOf(hb_face_t*, hb_tag_t tag, void* font) {
-    if (tag == 0)
-        return nullptr;
-    const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
-    const QByteArray table = static_cast<const QRawFont*>(font)->fontTable(name);
-    if (table.isEmpty())
-        return nullptr;
-    return hb_blob_create(table.constData(), static_cast<unsigned>(table.size()),
-                          HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
-}
+// Each table is read once and kept while the face lives: the subsetter reads a table more than
+// once and keeps using what it read first.
+class FontTables {
+public:
+    explicit FontTables(const QRawFont& font) : m_font(font) {}
+
+    static hb_blob_t* reference(hb_face_t*, hb_tag_t tag, void* tables) {
+        return static_cast<FontTables*>(tables)->table(tag);
+    }
+
+private:
+    hb_blob_t* table(hb_tag_t tag) {
+        if (tag == 0)
+            return nullptr;
+        auto found = m_blobs.find(tag);
+        if (found == m_blobs.end()) {
+            const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+            const QByteArray data = m_font.fontTable(name);
+            hb_blob_t* blob =
+                data.isEmpty()
+                    ? hb_blob_get_empty()
+                    : hb_blob_create(data.constData(), static_cast<unsigned>(data.size()),
+                                     HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+            found = m_blobs.emplace(tag, Blob(blob)).first;
+        }
+        return hb_blob_reference(found->second.get());
+    }
+
+    const QRawFont& m_font;
+    std::map<hb_tag_t, Blob> m_blobs;
+};
 
 int bigEndian16(const QByteArray& table, int offset) {
     if (table.size() < offset + 2)
@@ -82,7 +103,7 @@ QByteArray postScriptName(hb_face_t* face, int id) {
     return tag + '+' + clean;
 }
 
-QByteArray subsetOf(hb_face_t* face, const std::set<quint32>& glyphs) {
+QByteArray subsetOf(hb_face_t* face, const std::vector<quint32>& glyphs) {
     const SubsetInput input(hb_subset_input_create_or_fail());
     if (!input)
         throw Exception(u"Sem memória para gravar uma fonte no PDF."_s);
@@ -91,7 +112,8 @@ QByteArray subsetOf(hb_face_t* face, const std::set<quint32>& glyphs) {
         hb_set_add(keep, glyph);
     hb_set_clear(hb_subset_input_unicode_set(input.get()));
     // Pages name glyphs by their numbers in the whole font.
-    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
+    hb_subset_input_set_flags(input.get(),
+                              HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
     hb_set_t* drop = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);
     for (const char* table : {"GSUB", "GPOS", "GDEF", "kern", "DSIG"})
         hb_set_add(drop, HB_TAG(table[0], table[1], table[2], table[3]));
@@ -105,7 +127,7 @@ QByteArray subsetOf(hb_face_t* face, const std::set<quint32>& glyphs) {
 }
 
 // Each glyph's width, in thousandths of an em.
-QByteArray widthsOf(hb_face_t* face, const std::set<quint32>& glyphs, double scale) {
+QByteArray widthsOf(hb_face_t* face, const std::vector<quint32>& glyphs, double scale) {
     const std::unique_ptr<hb_font_t, Deleter<hb_font_t, hb_font_destroy>> font(
         hb_font_create(face));
     ContentStream widths;
@@ -114,23 +136,21 @@ QByteArray widthsOf(hb_face_t* face, const std::set<quint32>& glyphs, double sca
         widths << static_cast<qint64>(glyph) << "["
                << qRound(hb_font_get_glyph_h_advance(font.get(), glyph) * scale) << "]";
     widths << "]";
-    return widths.bytes();
+    return widths.bytes().toByteArray();
 }
 
 // For each glyph, the first character that the font's own table maps to it.
-QByteArray toUnicodeOf(const QRawFont& font, const std::set<quint32>& glyphs) {
-    std::vector<QChar> characters;
-    for (char32_t c = 0x20; c <= 0xfffd; ++c) {
-        if (!QChar::isSurrogate(c))
-            characters.push_back(QChar(c));
-    }
-    std::vector<quint32> indexes(characters.size());
-    int count = static_cast<int>(characters.size());
-    font.glyphIndexesForChars(characters.data(), count, indexes.data(), &count);
+QByteArray toUnicodeOf(hb_face_t* face, const std::vector<quint32>& glyphs) {
+    const std::unique_ptr<hb_font_t, Deleter<hb_font_t, hb_font_destroy>> font(
+        hb_font_create(face));
+    const std::unique_ptr<hb_set_t, Deleter<hb_set_t, hb_set_destroy>> mapped(hb_set_create());
+    hb_face_collect_unicodes(face, mapped.get());
     std::map<quint32, char16_t> characterOf;
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        if (indexes[i] != 0 && glyphs.count(indexes[i]) != 0)
-            characterOf.try_emplace(indexes[i], characters[i].unicode());
+    for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(mapped.get(), &c) && c <= 0xffff;) {
+        hb_codepoint_t glyph = 0;
+        if (hb_font_get_nominal_glyph(font.get(), c, &glyph) &&
+            std::binary_search(glyphs.begin(), glyphs.end(), glyph))
+            characterOf.try_emplace(glyph, static_cast<char16_t>(c));
     }
     QByteArray map = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
@@ -165,7 +185,13 @@ bool EmbeddedFont::isFaceOf(const QRawFont& font) const {
 }
 
 void EmbeddedFont::write(ObjectWriter& objects) const {
-    const Face face(hb_face_create_for_tables(tableOf, const_cast<QRawFont*>(&m_font), nullptr));
+    std::vector<quint32> used;
+    for (std::size_t glyph = 0; glyph < m_used.size(); ++glyph) {
+        if (m_used[glyph])
+            used.push_back(static_cast<quint32>(glyph));
+    }
+    FontTables tables(m_font);
+    const Face face(hb_face_create_for_tables(FontTables::reference, &tables, nullptr));
     const Metrics m = metricsOf(m_font);
     const QByteArray name = postScriptName(face.get(), m_id);
     const int descendant = objects.reserve();
@@ -181,15 +207,15 @@ void EmbeddedFont::write(ObjectWriter& objects) const {
                       "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
                       "/FontDescriptor " +
                       ref(descriptor) + "/CIDToGIDMap/Identity/W" +
-                      widthsOf(face.get(), m_used, m.scale) + ">>");
+                      widthsOf(face.get(), used, m.scale) + ">>");
     ContentStream d;
     d << "<</Type/FontDescriptor/FontName/" << name << "/Flags 4/FontBBox[" << m.xMin << m.yMin
       << m.xMax << m.yMax << "]/ItalicAngle 0/Ascent " << m.ascent << "/Descent " << m.descent
       << "/CapHeight " << m.ascent << "/StemV " << m.stem << "/FontFile2 " << ref(file) << ">>";
-    objects.write(descriptor, d.bytes());
-    const QByteArray subset = subsetOf(face.get(), m_used);
+    objects.write(descriptor, d.bytes().toByteArray());
+    const QByteArray subset = subsetOf(face.get(), used);
     objects.writeStream(file, "/Length1 " + QByteArray::number(subset.size()), subset);
-    objects.writeStream(toUnicode, QByteArray(), toUnicodeOf(m_font, m_used));
+    objects.writeStream(toUnicode, QByteArray(), toUnicodeOf(face.get(), used));
 }
 
 } // namespace plataforma::relatorio::pdf

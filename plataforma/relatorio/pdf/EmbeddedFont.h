@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QRawFont>
-#include <set>
+#include <vector>
 
 namespace plataforma::relatorio::pdf {
 
@@ -19,14 +19,18 @@ public:
 
     int id() const { return m_id; }
     bool isFaceOf(const QRawFont& font) const;
-    void use(quint32 glyph) { m_used.insert(glyph); }
+    void use(quint32 glyph) {
+        if (glyph >= m_used.size())
+            m_used.resize(glyph + 1);
+        m_used[glyph] = true;
+    }
     // Writes the font and what it is made of, once every page has been drawn.
     void write(ObjectWriter& objects) const;
 
 private:
     QRawFont m_font;
     int m_id;
-    std::set<quint32> m_used;
+    std::vector<bool> m_used; // by glyph number
 };
 
 } // namespace plataforma::relatorio::pdf

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdio>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace plataforma::relatorio::pdf {
 
@@ -12,18 +12,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray compressed(const QByteArray& data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
+// As small as zlib's default level makes a page, at a third of its time.
+constexpr int CompressionLevel = 4;
+
+} // namespace
+
+void ObjectWriter::FreeCompressor::operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+}
+
+QByteArray ObjectWriter::compressed(QByteArrayView data) {
+    if (!m_compressor)
+        m_compressor.reset(libdeflate_alloc_compressor(CompressionLevel));
+    if (!m_compressor)
+        throw Exception(u"Sem memória para compactar uma página do PDF."_s);
+    const std::size_t bound =
+        libdeflate_zlib_compress_bound(m_compressor.get(), static_cast<std::size_t>(data.size()));
+    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    const std::size_t size = libdeflate_zlib_compress(
+        m_compressor.get(), data.data(), static_cast<std::size_t>(data.size()), out.data(), bound);
+    if (size == 0)
         throw Exception(u"Não foi possível compactar uma página do PDF."_s);
     out.truncate(static_cast<qsizetype>(size));
     return out;
 }
-
-} // namespace
 
 ObjectWriter::ObjectWriter() {
     // The second line's bytes above 127 tell file transfers that the file is binary.
@@ -40,7 +52,7 @@ void ObjectWriter::write(int id, const QByteArray& body) {
     m_file.append(QByteArray::number(id)).append(" 0 obj\n").append(body).append("\nendobj\n");
 }
 
-void ObjectWriter::writeStream(int id, const QByteArray& entries, const QByteArray& data) {
+void ObjectWriter::writeStream(int id, const QByteArray& entries, QByteArrayView data) {
     const QByteArray packed = compressed(data);
     m_offsets[static_cast<std::size_t>(id - 1)] = m_file.size();
     m_file.append(QByteArray::number(id)).append(" 0 obj\n<<");

@@ -49,7 +49,7 @@ PaintEngine::PaintEngine(DocumentWriter& document, int resolution)
     const double scale = 72.0 / resolution;
     ContentStream matrix;
     matrix << scale << "0 0 " << -scale << "0 " << document.pageSize().height() << "cm\n";
-    m_pageMatrix = matrix.bytes();
+    m_pageMatrix = matrix.bytes().toByteArray();
 }
 
 void PaintEngine::expectGlyphRun(const QGlyphRun* run, QPointF position) {
@@ -195,7 +195,7 @@ void PaintEngine::setStroke(const QPen& pen) {
     if (line.bytes() == m_written.line)
         return;
     m_page << line.bytes();
-    m_written.line = line.bytes();
+    m_written.line = line.bytes().toByteArray();
 }
 
 bool PaintEngine::paintOperator(Qt::FillRule rule) {
