@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace plataforma::relatorio::pdf {
 
@@ -71,8 +70,8 @@ char* format(double value, char* end) {
 // The numbers of a page of labels repeat: the same advances between glyphs, bar widths and
 // heights, label positions. Formatting each anew took an eighth of a print job's time.
 struct FormattedNumber {
-    double value = std::numeric_limits<double>::quiet_NaN(); // no value equals it
-    std::uint8_t length = 0;
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0; // none yet
     char text[23] = {};
 };
 
@@ -80,11 +79,11 @@ const FormattedNumber& formatted(double value) {
     thread_local std::array<FormattedNumber, 4096> cache;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     FormattedNumber& slot = cache[(bits * 0x9e3779b97f4a7c15ULL) >> 52];
-    if (std::bit_cast<std::uint64_t>(slot.value) != bits) {
+    if (slot.length == 0 || slot.bits != bits) {
         char buffer[48];
         char* const end = buffer + sizeof buffer;
         const char* start = format(value, end);
-        slot.value = value;
+        slot.bits = bits;
         slot.length = static_cast<std::uint8_t>(end - start);
         std::memcpy(slot.text, start, slot.length);
     }
