@@ -6,13 +6,13 @@
 #include "plataforma/relatorio/MemTablePipeline.h"
 #include "plataforma/relatorio/PageRenderer.h"
 #include "plataforma/relatorio/Paginator.h"
+#include "plataforma/relatorio/PaintReport.h"
 #include "plataforma/relatorio/Report.h"
+#include "plataforma/relatorio/pdf/Device.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cstdint>
 #include <cstdlib>
 
@@ -46,11 +46,7 @@ struct Labels {
 };
 
 void draw(Report& report) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
+    pdf::Device writer(pageLayoutOf(report), 72, report.name(), u"fuzz"_s);
     QPainter onPdf(&writer);
     onPdf.scale(72 / 25.4, 72 / 25.4);
     QImage image(200, 280, QImage::Format_RGB32);
@@ -65,6 +61,8 @@ void draw(Report& report) {
         renderer.render(onPdf, laidOut);
         renderer.render(onImage, laidOut);
     }
+    onPdf.end();
+    writer.finish();
 }
 
 } // namespace

@@ -173,6 +173,7 @@ void BarcodeBuilder::layOutCaptions() {
 
 void BarcodeBuilder::placeBars(double barHeight, double textHeight) {
     const double m = m_module;
+    m_result.m_bars.reserve(static_cast<qsizetype>(m_bars.size()));
     for (const Bar& bar : m_bars) {
         const double descent = std::min((bar.height - m_normalHeight) * m, textHeight);
         m_result.m_bars.append(QRectF(bar.x * m, 0, bar.width * m, barHeight + descent));

@@ -21,10 +21,6 @@ public:
     }
     ContentStream& operator<<(const char* text) { return *this << QByteArrayView(text); }
     ContentStream& operator<<(const QByteArray& bytes) { return *this << QByteArrayView(bytes); }
-    ContentStream& operator<<(char c) {
-        m_bytes.push_back(c);
-        return *this;
-    }
     // A glyph index as four hexadecimal digits between angle brackets.
     ContentStream& appendGlyph(unsigned glyph);
 

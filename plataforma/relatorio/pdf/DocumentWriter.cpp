@@ -94,7 +94,8 @@ QByteArray DocumentWriter::finish() {
     QByteArray fonts;
     for (const auto& font : m_fonts) {
         font->write(m_objects);
-        fonts += "/F" + QByteArray::number(font->id()) + ' ' + ref(font->id());
+        if (font->mayEmbed())
+            fonts += "/F" + QByteArray::number(font->id()) + ' ' + ref(font->id());
     }
     m_objects.write(m_resources, "<</ProcSet[/PDF/Text/ImageC]/Font<<" + fonts + ">>/XObject<<" +
                                      m_imageResources + ">>>>");

@@ -177,7 +177,12 @@ QByteArray ref(int id) {
 
 } // namespace
 
-EmbeddedFont::EmbeddedFont(const QRawFont& font, int id) : m_font(font), m_id(id) {}
+EmbeddedFont::EmbeddedFont(const QRawFont& font, int id) : m_font(font), m_id(id) {
+    constexpr int Restricted = 0x0002;
+    constexpr int BitmapOnly = 0x0200;
+    const int embedding = bigEndian16(font.fontTable("OS/2"), 8);
+    m_mayEmbed = (embedding & 0x000f) != Restricted && (embedding & BitmapOnly) == 0;
+}
 
 bool EmbeddedFont::isFaceOf(const QRawFont& font) const {
     return font.familyName() == m_font.familyName() && font.styleName() == m_font.styleName() &&
@@ -185,6 +190,11 @@ bool EmbeddedFont::isFaceOf(const QRawFont& font) const {
 }
 
 void EmbeddedFont::write(ObjectWriter& objects) const {
+    if (!m_mayEmbed) {
+        // Its number was given out before its licence was read; no page names it.
+        objects.write(m_id, "null");
+        return;
+    }
     std::vector<quint32> used;
     for (std::size_t glyph = 0; glyph < m_used.size(); ++glyph) {
         if (m_used[glyph])

@@ -19,6 +19,9 @@ public:
 
     int id() const { return m_id; }
     bool isFaceOf(const QRawFont& font) const;
+    // False for a font whose licence allows no embedding, or only of its bitmaps: its text is
+    // drawn as outlines instead.
+    bool mayEmbed() const { return m_mayEmbed; }
     void use(quint32 glyph) {
         if (glyph >= m_used.size())
             m_used.resize(glyph + 1);
@@ -30,6 +33,7 @@ public:
 private:
     QRawFont m_font;
     int m_id;
+    bool m_mayEmbed;
     std::vector<bool> m_used; // by glyph number
 };
 

@@ -321,8 +321,13 @@ void PaintEngine::drawTextItem(const QPointF& position, const QTextItem& item) {
     }
     const QGlyphRun* run = m_expectedRun;
     m_expectedRun = nullptr;
-    if (m_pen.style() != Qt::NoPen)
-        drawGlyphs(*run, m_expectedPosition);
+    if (m_pen.style() == Qt::NoPen)
+        return;
+    if (!m_document.font(run->rawFont()).mayEmbed()) {
+        QPaintEngine::drawTextItem(position, item);
+        return;
+    }
+    drawGlyphs(*run, m_expectedPosition);
 }
 
 void PaintEngine::drawGlyphs(const QGlyphRun& run, QPointF position) {
