@@ -2,13 +2,13 @@
 // codes per second that takes and how many PDF bytes each one costs.
 
 #include "plataforma/relatorio/BarcodeCache.h"
+#include "plataforma/relatorio/pdf/Device.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -32,10 +32,8 @@ struct Figures {
 Figures run(const QString& path, int copies) {
     QElapsedTimer timer;
     timer.start();
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF());
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    pdf::Device writer(a4, 1200, u"Etiquetas"_s, u"Etiquetas"_s);
     QPainter painter(&writer);
     painter.scale(1200 / 25.4, 1200 / 25.4);
     BarcodeCache cache;
@@ -50,8 +48,12 @@ Figures run(const QString& path, int copies) {
         cache.barcode(request).draw(painter, at);
     }
     painter.end();
+    const QByteArray bytes = writer.finish();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
     const double seconds = timer.nsecsElapsed() / 1e9;
-    return {labels / seconds, double(QFileInfo(path).size()) / labels};
+    return {labels / seconds, double(bytes.size()) / labels};
 }
 
 // The best of a few runs: other work on the machine only ever slows a run down.
