@@ -198,26 +198,33 @@ void PaintEngine::setStroke(const QPen& pen) {
     m_written.line = line.bytes().toByteArray();
 }
 
-bool PaintEngine::paintOperator(Qt::FillRule rule) {
+bool PaintEngine::prepareShape() {
+    const bool fill = m_brush.style() != Qt::NoBrush;
+    const bool stroke = m_pen.style() != Qt::NoPen;
+    if (!fill && !stroke)
+        return false;
+    prepare();
+    if (fill)
+        setFill(m_brush.color());
+    if (stroke)
+        setStroke(m_pen);
+    return true;
+}
+
+void PaintEngine::paintOperator(Qt::FillRule rule) {
     const bool fill = m_brush.style() != Qt::NoBrush;
     const bool stroke = m_pen.style() != Qt::NoPen;
     if (fill && stroke)
         m_page << (rule == Qt::WindingFill ? "B\n" : "B*\n");
     else if (fill)
         m_page << (rule == Qt::WindingFill ? "f\n" : "f*\n");
-    else if (stroke)
+    else
         m_page << "S\n";
-    return fill || stroke;
 }
 
 void PaintEngine::drawRects(const QRectF* rects, int count) {
-    if (count <= 0 || (m_pen.style() == Qt::NoPen && m_brush.style() == Qt::NoBrush))
+    if (count <= 0 || !prepareShape())
         return;
-    prepare();
-    if (m_brush.style() != Qt::NoBrush)
-        setFill(m_brush.color());
-    if (m_pen.style() != Qt::NoPen)
-        setStroke(m_pen);
     for (int i = 0; i < count; ++i)
         m_page << rects[i].x() << rects[i].y() << rects[i].width() << rects[i].height() << "re\n";
     paintOperator(Qt::WindingFill);
@@ -268,13 +275,8 @@ void PaintEngine::appendPath(const QPainterPath& path) {
 }
 
 void PaintEngine::drawPath(const QPainterPath& path) {
-    if (path.isEmpty() || (m_pen.style() == Qt::NoPen && m_brush.style() == Qt::NoBrush))
+    if (path.isEmpty() || !prepareShape())
         return;
-    prepare();
-    if (m_brush.style() != Qt::NoBrush)
-        setFill(m_brush.color());
-    if (m_pen.style() != Qt::NoPen)
-        setStroke(m_pen);
     appendPath(path);
     paintOperator(path.fillRule());
 }

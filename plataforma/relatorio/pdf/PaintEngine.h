@@ -64,8 +64,11 @@ private:
     void closeClip();
     void setFill(const QColor& color);
     void setStroke(const QPen& pen);
-    // Appends the painting operator for the current pen and brush; false when neither paints.
-    bool paintOperator(Qt::FillRule rule);
+    // Brings the page's state to the painter's for a shape: false when neither pen nor brush
+    // paints.
+    bool prepareShape();
+    // Appends the operator that paints the shape with the pen and brush.
+    void paintOperator(Qt::FillRule rule);
     void appendPath(const QPainterPath& path);
     void drawGlyphs(const QGlyphRun& run, QPointF position);
 
