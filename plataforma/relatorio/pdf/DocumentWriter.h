@@ -40,7 +40,7 @@ private:
     int m_pageTree;
     int m_resources;
     std::vector<int> m_pages;
-    std::vector<std::pair<QRawFont, EmbeddedFont*>> m_fontsBySize;
+    std::vector<std::pair<QRawFont, EmbeddedFont*>> m_fontsBySize; // the sizes met lately
     std::vector<std::unique_ptr<EmbeddedFont>> m_fonts;
     QHash<qint64, QByteArray> m_images; // resource name by the picture's cache key
     QByteArray m_imageResources;
