@@ -67,32 +67,41 @@ bool LeitorLinhas::lerAteFimDaLinha(bool guardarLinha) {
             return lida;
         lida = true;
         const char* bytes = m_bloco.constData();
-        if (!guardarLinha) {
-            const void* fim = std::memchr(bytes + m_posicao, '\n', m_lidos - m_posicao);
-            m_posicao = fim ? static_cast<const char*>(fim) - bytes : m_lidos;
-        }
-        for (; m_posicao < m_lidos; ++m_posicao) {
-            const char16_t c = m_tabela[static_cast<unsigned char>(bytes[m_posicao])];
-            if (c == u'\n') {
-                ++m_posicao;
-                return true;
-            }
-            guardar(c);
+        const char* inicio = bytes + m_posicao;
+        const void* achado = std::memchr(inicio, '\n', m_lidos - m_posicao);
+        const char* fim = achado ? static_cast<const char*>(achado) : bytes + m_lidos;
+        if (guardarLinha)
+            guardar(inicio, fim);
+        m_posicao = fim - bytes;
+        if (achado) {
+            ++m_posicao;
+            return true;
         }
     }
 }
 
-void LeitorLinhas::guardar(char16_t c) {
-    if (c == u'\r')
-        return;
-    if (c == u';' || c < 32) {
-        // Past the last field kept, a separator separates nothing kept.
-        if (++m_campo < m_limites.size())
-            m_dados[m_tamanho++] = c;
-        m_noCampo = 0;
-    } else if (m_campo < m_limites.size() && m_noCampo++ < m_limites[m_campo]) {
-        m_dados[m_tamanho++] = c;
+// Works on locals and stores them once: the bytes of a whole list pass through here.
+void LeitorLinhas::guardar(const char* inicio, const char* fim) {
+    const std::size_t campos = m_limites.size();
+    qsizetype tamanho = m_tamanho;
+    std::size_t campo = m_campo;
+    qsizetype noCampo = m_noCampo;
+    for (const char* p = inicio; p != fim && campo < campos; ++p) {
+        const char16_t c = m_tabela[static_cast<unsigned char>(*p)];
+        if (c == u';' || c < 32) {
+            if (c == u'\r')
+                continue;
+            // Past the last field kept, a separator separates nothing kept.
+            if (++campo < campos)
+                m_dados[tamanho++] = c;
+            noCampo = 0;
+        } else if (noCampo++ < m_limites[campo]) {
+            m_dados[tamanho++] = c;
+        }
     }
+    m_tamanho = tamanho;
+    m_campo = campo;
+    m_noCampo = noCampo;
 }
 
 bool LeitorLinhas::lerBloco() {

@@ -36,7 +36,8 @@ private:
     // Takes the rest of the current line, kept or not; false when the text had
     // already ended.
     bool lerAteFimDaLinha(bool guardar);
-    void guardar(char16_t c);
+    // Keeps what the fields keep of a piece of the current line, up to its end or a block's.
+    void guardar(const char* inicio, const char* fim);
     // False when the text has ended.
     bool lerBloco();
 
