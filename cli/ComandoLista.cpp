@@ -1,40 +1,77 @@
-// etiquetas-cli lista ARQUIVO: loads a product list as the main window does
-// and prints it as the grid shows it, one row a line, cells separated by TAB.
+// etiquetas-cli lista ARQUIVO: reads a product list as the main window loads it and prints it
+// as the grid shows it, one row a line, cells separated by TAB.
 #include "cli/Comandos.h"
 #include "cli/Lote.h"
 #include "cli/Opcoes.h"
 #include "cli/Saida.h"
-#include "lista/CarregarLista.h"
 #include "lista/ColunasProdutos.h"
+#include "lista/LeituraLista.h"
 #include "lista/TabelaProdutos.h"
 
+#include <QFile>
+#include <QStringEncoder>
 #include <array>
 
 namespace {
 
+using plataforma::FieldValue;
 using plataforma::MemTable;
 
-// What follows the cell of column i: a TAB, or the end of the line after the last column.
-QChar separador(std::size_t i) {
-    return i + 1 < lista::ColunasProdutos.size() ? u'\t' : u'\n';
-}
-
-QString tabelaComoTexto(const MemTable& MemTable2) {
-    QString texto;
-    std::array<int, lista::ColunasProdutos.size()> campos{};
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-        const lista::ColunaProduto& coluna = lista::ColunasProdutos[i];
-        texto += coluna.titulo;
-        texto += separador(i);
-        campos[i] = MemTable2.fieldIndex(coluna.campo);
-    }
-    for (int linha = 0; linha < MemTable2.rowCount(); ++linha) {
-        for (std::size_t i = 0; i < campos.size(); ++i) {
-            texto += MemTable2.displayText(linha, campos[i]);
-            texto += separador(i);
+// The printed list, in UTF-8, a line at a time: the rows go straight from the file to the text,
+// one row held at a time, and the whole text leaves in one write.
+class TextoDaLista {
+public:
+    // The columns show the fields of tabela with their display formats.
+    explicit TextoDaLista(const MemTable& tabela) {
+        for (std::size_t i = 0; i < m_campos.size(); ++i) {
+            const lista::ColunaProduto& coluna = lista::ColunasProdutos[i];
+            m_campos[i] = tabela.fieldIndex(coluna.campo);
+            m_formatos[i] = &tabela.field(m_campos[i]);
+            m_linha += coluna.titulo;
+            m_linha += separador(i);
         }
+        fecharLinha();
     }
-    return texto;
+
+    void acrescentar(const std::vector<FieldValue>& valores) {
+        for (std::size_t i = 0; i < m_campos.size(); ++i) {
+            m_formatos[i]->appendDisplayText(m_linha, valores[m_campos[i]]);
+            m_linha += separador(i);
+        }
+        fecharLinha();
+    }
+
+    QByteArray& utf8() { return m_utf8; }
+
+private:
+    // What follows the cell of column i: a TAB, or the end of the line after the last column.
+    static QChar separador(std::size_t i) {
+        return i + 1 < lista::ColunasProdutos.size() ? u'\t' : u'\n';
+    }
+
+    void fecharLinha() {
+        const qsizetype usados = m_utf8.size();
+        m_utf8.resize(usados + m_codificador.requiredSpace(m_linha.size()));
+        const char* fim = m_codificador.appendToBuffer(m_utf8.data() + usados, m_linha);
+        m_utf8.truncate(fim - m_utf8.constData());
+        m_linha.resize(0);
+    }
+
+    std::array<int, lista::ColunasProdutos.size()> m_campos{};
+    std::array<const plataforma::Field*, lista::ColunasProdutos.size()> m_formatos{};
+    QString m_linha;
+    QStringEncoder m_codificador{QStringEncoder::Utf8};
+    QByteArray m_utf8;
+};
+
+QByteArray listaComoTexto(const MemTable& MemTable2, const QString& arquivo, QDate hoje) {
+    QFile arquivoLista(arquivo);
+    lista::abrirLista(arquivoLista);
+    lista::LeituraLista leitura(arquivoLista, MemTable2, hoje, nullptr);
+    TextoDaLista texto(MemTable2);
+    while (const std::vector<FieldValue>* valores = leitura.proximo())
+        texto.acrescentar(*valores);
+    return std::move(texto.utf8());
 }
 
 } // namespace
@@ -44,10 +81,13 @@ int comandoLista(const QStringList& argumentos) {
     if (!opcoes || opcoes->posicionais.size() != 1)
         return SaidaUsoIncorreto;
     const QString& arquivo = opcoes->posicionais[0];
+    // The table gives the fields, their positions and display formats; it holds no row.
     MemTable MemTable2;
     lista::definirCamposProdutos(MemTable2);
-    if (!carregarLista(MemTable2, arquivo, QDate::currentDate()))
+    QByteArray texto;
+    if (!lerArquivoDeLista(
+            arquivo, [&] { texto = listaComoTexto(MemTable2, arquivo, QDate::currentDate()); }))
         return SaidaFalha;
-    imprimir(tabelaComoTexto(MemTable2));
+    imprimirUtf8(texto);
     return SaidaOk;
 }

@@ -21,8 +21,7 @@ std::vector<qsizetype> limitesDosCampos() {
 
 void abrirLista(QFile& arquivo) {
     if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw plataforma::IoError(plataforma::IoError::FileNotOpenForInput,
-                                  arquivo.errorString());
+        throw plataforma::IoError(plataforma::IoError::FileNotOpenForInput, arquivo.errorString());
 }
 
 LeituraLista::LeituraLista(QIODevice& origem, const plataforma::MemTable& tabela, QDate hoje,

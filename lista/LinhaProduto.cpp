@@ -21,9 +21,8 @@ QStringView LinhaProduto::LerCampo() {
     const qsizetype tamanho = m_texto.size();
     m_posicao = std::min(m_posicao + 1, tamanho + 1);
     const char16_t* inicio = texto + m_posicao - 1;
-    const char16_t* fim = std::find_if(inicio, texto + tamanho, [](char16_t c) {
-        return c == u';' || c < 32;
-    });
+    const char16_t* fim =
+        std::find_if(inicio, texto + tamanho, [](char16_t c) { return c == u';' || c < 32; });
     m_posicao = fim - texto + 1;
     return QStringView(inicio, fim - inicio);
 }

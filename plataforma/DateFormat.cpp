@@ -1,6 +1,7 @@
 #include "DateFormat.h"
 
 #include <QLocale>
+#include <charconv>
 
 namespace plataforma {
 
@@ -15,37 +16,55 @@ qsizetype runLength(const QString& text, qsizetype from) {
     return end - from;
 }
 
-QString dayPart(QDate date, qsizetype length, const QLocale& locale) {
+// The number in decimal, sign and all, with zeros in front up to width characters.
+void appendNumber(QString& out, int value, qsizetype width = 0) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
+    Q_ASSERT(error == std::errc());
+    const qsizetype length = end - digits;
+    for (qsizetype i = length; i < width; ++i)
+        out += u'0';
+    out += QLatin1StringView(digits, length);
+}
+
+void appendDay(QString& out, QDate date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
-        return QString::number(date.day());
+        appendNumber(out, date.day());
+        break;
     case 2:
-        return QString::number(date.day()).rightJustified(2, u'0');
+        appendNumber(out, date.day(), 2);
+        break;
     case 3:
-        return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+        out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+        break;
     default:
-        return locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+        out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
     }
 }
 
-QString monthPart(QDate date, qsizetype length, const QLocale& locale) {
+void appendMonth(QString& out, QDate date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
-        return QString::number(date.month());
+        appendNumber(out, date.month());
+        break;
     case 2:
-        return QString::number(date.month()).rightJustified(2, u'0');
+        appendNumber(out, date.month(), 2);
+        break;
     case 3:
-        return locale.monthName(date.month(), QLocale::ShortFormat);
+        out += locale.monthName(date.month(), QLocale::ShortFormat);
+        break;
     default:
-        return locale.monthName(date.month(), QLocale::LongFormat);
+        out += locale.monthName(date.month(), QLocale::LongFormat);
     }
 }
 
-QString yearPart(QDate date, qsizetype length) {
+void appendYear(QString& out, QDate date, qsizetype length) {
     const int year = date.year();
     if (length <= 2)
-        return QString::number(year % 100).rightJustified(2, u'0');
-    return QString::number(year).rightJustified(4, u'0');
+        appendNumber(out, year % 100, 2);
+    else
+        appendNumber(out, year, 4);
 }
 
 } // namespace
@@ -53,10 +72,15 @@ QString yearPart(QDate date, qsizetype length) {
 DateFormat::DateFormat(QString pattern) : m_pattern(std::move(pattern)) {}
 
 QString DateFormat::format(Date date) const {
+    QString out;
+    appendTo(out, date);
+    return out;
+}
+
+void DateFormat::appendTo(QString& out, Date date) const {
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     const QString& pattern = m_pattern.isEmpty() ? ShortDate : m_pattern;
     const QDate day = date.toQDate();
-    QString out;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         const char16_t lower = c.toLower().unicode();
@@ -74,14 +98,13 @@ QString DateFormat::format(Date date) const {
         }
         const qsizetype length = runLength(pattern, i);
         if (lower == u'd')
-            out += dayPart(day, length, brazil);
+            appendDay(out, day, length, brazil);
         else if (lower == u'm')
-            out += monthPart(day, length, brazil);
+            appendMonth(out, day, length, brazil);
         else
-            out += yearPart(day, length);
+            appendYear(out, day, length);
         i += length;
     }
-    return out;
 }
 
 } // namespace plataforma

@@ -18,6 +18,8 @@ public:
 
     const QString& pattern() const { return m_pattern; }
     QString format(Date date) const;
+    // The same text, added to the end of out.
+    void appendTo(QString& out, Date date) const;
 
 private:
     QString m_pattern;

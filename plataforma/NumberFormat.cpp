@@ -97,20 +97,24 @@ Decimal decimalOf(double value) {
     return d;
 }
 
-QString plainText(const Decimal& d) {
-    if (d.isZero())
-        return QStringLiteral("0");
-    QString text = d.negative ? QStringLiteral("-") : QString();
-    if (d.integerLength() == 0)
-        text += u'0';
-    for (int i = 0; i < d.integerLength(); ++i)
-        text += QLatin1Char(d.digitAt(i));
-    if (d.decimalLength() > 0) {
-        text += DecimalSeparator;
-        for (int i = 0; i < d.decimalLength(); ++i)
-            text += QLatin1Char(d.digitAt(d.pointPosition + i));
+void appendPlainText(QString& out, const Decimal& d) {
+    if (d.isZero()) {
+        out += u'0';
+        return;
     }
-    return text;
+    QVarLengthArray<char16_t, 64> text;
+    if (d.negative)
+        text.append(u'-');
+    if (d.integerLength() == 0)
+        text.append(u'0');
+    for (int i = 0; i < d.integerLength(); ++i)
+        text.append(static_cast<char16_t>(d.digitAt(i)));
+    if (d.decimalLength() > 0) {
+        text.append(DecimalSeparator.unicode());
+        for (int i = 0; i < d.decimalLength(); ++i)
+            text.append(static_cast<char16_t>(d.digitAt(d.pointPosition + i)));
+    }
+    out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
 QStringList splitSections(const QString& pattern) {
@@ -169,7 +173,7 @@ public:
           m_integerLength(std::max(value.integerLength(), places.minimumInteger)),
           m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
-    QString write(const QString& section, bool withSign) {
+    void write(QString& out, const QString& section, bool withSign) {
         if (withSign)
             m_out.append(u'-');
         bool afterPoint = false;
@@ -198,7 +202,7 @@ public:
                 m_out.append(c.unicode());
             }
         }
-        return QString(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
+        out.append(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
     }
 
 private:
@@ -237,20 +241,29 @@ private:
     QVarLengthArray<char16_t, 64> m_out;
 };
 
-QString formatDecimal(const QStringList& sections, const QList<Places>& places, Decimal value) {
-    auto sectionAt = [&](int i) {
-        return i < sections.size() ? sections[i] : QString();
+void appendFormatted(QString& out, const QStringList& sections, const QList<Places>& places,
+                     Decimal value) {
+    auto hasSection = [&](int i) {
+        return i < sections.size() && !sections[i].isEmpty();
     };
     int chosen = 0;
-    if (value.isZero() && !sectionAt(2).isEmpty())
+    if (value.isZero() && hasSection(2))
         chosen = 2;
-    else if (value.negative && !value.isZero() && !sectionAt(1).isEmpty())
+    else if (value.negative && !value.isZero() && hasSection(1))
         chosen = 1;
     value.roundTo(places[chosen].decimal);
-    if (value.isZero() && chosen != 2 && !sectionAt(2).isEmpty())
+    if (value.isZero() && chosen != 2 && hasSection(2))
         chosen = 2;
     const bool withSign = chosen == 0 && value.negative && !value.isZero();
-    return SectionWriter(places[chosen], value).write(sections[chosen], withSign);
+    SectionWriter(places[chosen], value).write(out, sections[chosen], withSign);
+}
+
+void appendDecimal(QString& out, const QString& pattern, const QStringList& sections,
+                   const QList<Places>& places, const Decimal& value) {
+    if (pattern.isEmpty())
+        appendPlainText(out, value);
+    else
+        appendFormatted(out, sections, places, value);
 }
 
 } // namespace
@@ -261,17 +274,17 @@ NumberFormat::NumberFormat(const QString& pattern)
         m_places.append(placesOf(section));
 }
 
+// Empty rather than null when nothing shows, as a string built from no characters is.
 QString NumberFormat::format(Money value) const {
-    const qint64 units = value.units();
-    const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : units;
-    const Decimal d = decimalOf(magnitude, units < 0, 4);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
+    QString text(0, Qt::Uninitialized);
+    appendTo(text, value);
+    return text;
 }
 
 QString NumberFormat::format(qint64 value) const {
-    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
-    const Decimal d = decimalOf(magnitude, value < 0, 0);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
+    QString text(0, Qt::Uninitialized);
+    appendTo(text, value);
+    return text;
 }
 
 QString NumberFormat::format(double value) const {
@@ -279,8 +292,20 @@ QString NumberFormat::format(double value) const {
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    const Decimal d = decimalOf(value);
-    return isEmpty() ? plainText(d) : formatDecimal(m_sections, m_places, d);
+    QString text(0, Qt::Uninitialized);
+    appendDecimal(text, m_pattern, m_sections, m_places, decimalOf(value));
+    return text;
+}
+
+void NumberFormat::appendTo(QString& out, Money value) const {
+    const qint64 units = value.units();
+    const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : units;
+    appendDecimal(out, m_pattern, m_sections, m_places, decimalOf(magnitude, units < 0, 4));
+}
+
+void NumberFormat::appendTo(QString& out, qint64 value) const {
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
+    appendDecimal(out, m_pattern, m_sections, m_places, decimalOf(magnitude, value < 0, 0));
 }
 
 } // namespace plataforma

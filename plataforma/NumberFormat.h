@@ -30,6 +30,10 @@ public:
     QString format(qint64 value) const;
     // Taken at 15 significant digits, so 1.005 shows as 1,01 with "0.00".
     QString format(double value) const;
+    // The same text, added to the end of out: a table printed whole formats every number of
+    // every row.
+    void appendTo(QString& out, Money value) const;
+    void appendTo(QString& out, qint64 value) const;
 
     // The digit places of one section, counted once for every number formatted.
     struct Places {
