@@ -133,38 +133,66 @@ QStringList splitSections(const QString& pattern) {
 }
 
 using Places = NumberFormat::Places;
+using Piece = NumberFormat::Piece;
+using Section = NumberFormat::Section;
 
-Places placesOf(const QString& section) {
-    Places places;
-    bool afterPoint = false;
-    int firstIntegerZero = -1;
-    QChar quote;
-    for (QChar c : section) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u'0' || c == u'#') {
-            if (afterPoint) {
-                ++places.decimal;
-                if (c == u'0')
-                    places.minimumDecimals = places.decimal;
-            } else {
+// Reads a section once into its places and its pieces; places next to each other, with only
+// grouping commas or empty quotes between them, make one piece.
+class SectionReader {
+public:
+    Section read(const QString& text) {
+        m_section.empty = text.isEmpty();
+        Places& places = m_section.places;
+        bool afterPoint = false;
+        int firstIntegerZero = -1;
+        QChar quote;
+        for (QChar c : text) {
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+                else
+                    addText(c);
+            } else if (c == u'\'' || c == u'"') {
+                quote = c;
+            } else if ((c == u'0' || c == u'#') && !afterPoint) {
                 if (c == u'0' && firstIntegerZero < 0)
                     firstIntegerZero = places.integer;
-                ++places.integer;
+                addPlace(Piece::IntegerPlaces, places.integer++);
+            } else if (c == u'0' || c == u'#') {
+                addPlace(Piece::DecimalPlaces, places.decimal++);
+                if (c == u'0')
+                    places.minimumDecimals = places.decimal;
+            } else if (c == u'.') {
+                if (!afterPoint)
+                    m_section.pieces.append(Piece{Piece::Point, {}, 0, 0});
+                afterPoint = true;
+            } else if (c == u',') {
+                places.grouping = true;
+            } else {
+                addText(c);
             }
-        } else if (c == u'.') {
-            afterPoint = true;
-        } else if (c == u',') {
-            places.grouping = true;
         }
+        if (firstIntegerZero >= 0)
+            places.minimumInteger = places.integer - firstIntegerZero;
+        return m_section;
     }
-    if (firstIntegerZero >= 0)
-        places.minimumInteger = places.integer - firstIntegerZero;
-    return places;
-}
+
+private:
+    void addText(QChar c) {
+        if (m_section.pieces.isEmpty() || m_section.pieces.last().kind != Piece::Text)
+            m_section.pieces.append(Piece{Piece::Text, {}, 0, 0});
+        m_section.pieces.last().text += c;
+    }
+
+    void addPlace(Piece::Kind kind, int index) {
+        if (!m_section.pieces.isEmpty() && m_section.pieces.last().kind == kind)
+            ++m_section.pieces.last().count;
+        else
+            m_section.pieces.append(Piece{kind, {}, index, 1});
+    }
+
+    Section m_section;
+};
 
 class SectionWriter {
 public:
@@ -173,33 +201,25 @@ public:
           m_integerLength(std::max(value.integerLength(), places.minimumInteger)),
           m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
-    void write(QString& out, const QString& section, bool withSign) {
+    void write(QString& out, const Section& section, bool withSign) {
         if (withSign)
             m_out.append(u'-');
-        bool afterPoint = false;
-        int integerPlace = 0;
-        int decimalPlace = 0;
-        QChar quote;
-        for (QChar c : section) {
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-                else
-                    m_out.append(c.unicode());
-            } else if (c == u'\'' || c == u'"') {
-                quote = c;
-            } else if ((c == u'0' || c == u'#') && !afterPoint) {
-                writeIntegerPlace(integerPlace++);
-            } else if (c == u'0' || c == u'#') {
-                if (decimalPlace < m_decimals)
-                    m_out.append(digit(m_value.pointPosition + decimalPlace));
-                ++decimalPlace;
-            } else if (c == u'.') {
-                if (!afterPoint)
-                    writePoint();
-                afterPoint = true;
-            } else if (c != u',') {
-                m_out.append(c.unicode());
+        for (const Piece& piece : section.pieces) {
+            switch (piece.kind) {
+            case Piece::Text:
+                m_out.append(reinterpret_cast<const char16_t*>(piece.text.constData()),
+                             piece.text.size());
+                break;
+            case Piece::IntegerPlaces:
+                writeIntegerPlaces(piece.first, piece.first + piece.count - 1);
+                break;
+            case Piece::Point:
+                writePoint();
+                break;
+            case Piece::DecimalPlaces:
+                for (int k = piece.first; k < std::min(piece.first + piece.count, m_decimals); ++k)
+                    m_out.append(digit(m_value.pointPosition + k));
+                break;
             }
         }
         out.append(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
@@ -211,14 +231,11 @@ private:
     // Place k, counted from the left, stands for the digit at position
     // integerPlaces - 1 - k counted from the units; the first place also takes
     // every digit that no place was left for.
-    void writeIntegerPlace(int place) {
-        const int position = m_places.integer - 1 - place;
-        const int highest = place == 0 ? m_integerLength - 1 : position;
-        for (int p = highest; p >= position; --p) {
-            if (p >= m_integerLength)
-                continue;
-            const int index = m_value.pointPosition - 1 - p;
-            m_out.append(digit(index));
+    void writeIntegerPlaces(int first, int last) {
+        const int highest = first == 0 ? m_integerLength - 1 : m_places.integer - 1 - first;
+        const int lowest = m_places.integer - 1 - last;
+        for (int p = std::min(highest, m_integerLength - 1); p >= lowest; --p) {
+            m_out.append(digit(m_value.pointPosition - 1 - p));
             if (m_places.grouping && p > 0 && p % 3 == 0)
                 m_out.append(ThousandsSeparator.unicode());
         }
@@ -241,37 +258,36 @@ private:
     QVarLengthArray<char16_t, 64> m_out;
 };
 
-void appendFormatted(QString& out, const QStringList& sections, const QList<Places>& places,
-                     Decimal value) {
+void appendFormatted(QString& out, const QList<Section>& sections, Decimal value) {
     auto hasSection = [&](int i) {
-        return i < sections.size() && !sections[i].isEmpty();
+        return i < sections.size() && !sections[i].empty;
     };
     int chosen = 0;
     if (value.isZero() && hasSection(2))
         chosen = 2;
     else if (value.negative && !value.isZero() && hasSection(1))
         chosen = 1;
-    value.roundTo(places[chosen].decimal);
+    const Section& section = sections[chosen];
+    value.roundTo(section.places.decimal);
     if (value.isZero() && chosen != 2 && hasSection(2))
         chosen = 2;
     const bool withSign = chosen == 0 && value.negative && !value.isZero();
-    SectionWriter(places[chosen], value).write(out, sections[chosen], withSign);
+    SectionWriter(sections[chosen].places, value).write(out, sections[chosen], withSign);
 }
 
-void appendDecimal(QString& out, const QString& pattern, const QStringList& sections,
-                   const QList<Places>& places, const Decimal& value) {
+void appendDecimal(QString& out, const QString& pattern, const QList<Section>& sections,
+                   const Decimal& value) {
     if (pattern.isEmpty())
         appendPlainText(out, value);
     else
-        appendFormatted(out, sections, places, value);
+        appendFormatted(out, sections, value);
 }
 
 } // namespace
 
-NumberFormat::NumberFormat(const QString& pattern)
-    : m_pattern(pattern), m_sections(splitSections(pattern)) {
-    for (const QString& section : std::as_const(m_sections))
-        m_places.append(placesOf(section));
+NumberFormat::NumberFormat(const QString& pattern) : m_pattern(pattern) {
+    for (const QString& section : splitSections(pattern))
+        m_sections.append(SectionReader().read(section));
 }
 
 // Empty rather than null when nothing shows, as a string built from no characters is.
@@ -293,19 +309,19 @@ QString NumberFormat::format(double value) const {
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     QString text(0, Qt::Uninitialized);
-    appendDecimal(text, m_pattern, m_sections, m_places, decimalOf(value));
+    appendDecimal(text, m_pattern, m_sections, decimalOf(value));
     return text;
 }
 
 void NumberFormat::appendTo(QString& out, Money value) const {
     const qint64 units = value.units();
     const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : units;
-    appendDecimal(out, m_pattern, m_sections, m_places, decimalOf(magnitude, units < 0, 4));
+    appendDecimal(out, m_pattern, m_sections, decimalOf(magnitude, units < 0, 4));
 }
 
 void NumberFormat::appendTo(QString& out, qint64 value) const {
     const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
-    appendDecimal(out, m_pattern, m_sections, m_places, decimalOf(magnitude, value < 0, 0));
+    appendDecimal(out, m_pattern, m_sections, decimalOf(magnitude, value < 0, 0));
 }
 
 } // namespace plataforma

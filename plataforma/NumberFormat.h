@@ -35,7 +35,7 @@ public:
     void appendTo(QString& out, Money value) const;
     void appendTo(QString& out, qint64 value) const;
 
-    // The digit places of one section, counted once for every number formatted.
+    // The digit places of one section.
     struct Places {
         int integer = 0;
         int decimal = 0;
@@ -43,11 +43,24 @@ public:
         int minimumDecimals = 0;
         bool grouping = false;
     };
+    // A run of a section: text as it stands, places standing next to each other, or the point.
+    struct Piece {
+        enum Kind { Text, IntegerPlaces, Point, DecimalPlaces } kind;
+        QString text;
+        // The places' index among those on their side of the point, and how many they are.
+        int first;
+        int count;
+    };
+    // A section read once, rather than again for every number formatted.
+    struct Section {
+        bool empty = true;
+        Places places;
+        QList<Piece> pieces;
+    };
 
 private:
     QString m_pattern;
-    QStringList m_sections;
-    QList<Places> m_places; // one for each section
+    QList<Section> m_sections;
 };
 
 } // namespace plataforma
