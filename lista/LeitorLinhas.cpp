@@ -29,6 +29,11 @@ TabelaAnsi criarTabelaAnsi() {
     return tabela;
 }
 
+// A CR is one of them, though it only vanishes.
+bool separa(char16_t c) {
+    return c == u';' || c < 32;
+}
+
 const TabelaAnsi& tabelaAnsi() {
     static const TabelaAnsi tabela = criarTabelaAnsi();
     return tabela;
@@ -82,22 +87,33 @@ bool LeitorLinhas::lerAteFimDaLinha(bool guardarLinha) {
 
 // Works on locals and stores them once: the bytes of a whole list pass through here.
 void LeitorLinhas::guardar(const char* inicio, const char* fim) {
+    const char16_t* tabela = m_tabela.data();
+    char16_t* dados = m_dados;
     const std::size_t campos = m_limites.size();
     qsizetype tamanho = m_tamanho;
     std::size_t campo = m_campo;
     qsizetype noCampo = m_noCampo;
-    for (const char* p = inicio; p != fim && campo < campos; ++p) {
-        const char16_t c = m_tabela[static_cast<unsigned char>(*p)];
-        if (c == u';' || c < 32) {
-            if (c == u'\r')
-                continue;
-            // Past the last field kept, a separator separates nothing kept.
-            if (++campo < campos)
-                m_dados[tamanho++] = c;
-            noCampo = 0;
-        } else if (noCampo++ < m_limites[campo]) {
-            m_dados[tamanho++] = c;
+    const char* p = inicio;
+    while (p != fim && campo < campos) {
+        // The field's characters up to the next separator: those it keeps, then the rest.
+        const qsizetype limite = m_limites[campo];
+        for (; p != fim && noCampo < limite; ++p, ++noCampo) {
+            const char16_t c = tabela[static_cast<unsigned char>(*p)];
+            if (separa(c))
+                break;
+            dados[tamanho++] = c;
         }
+        while (p != fim && !separa(tabela[static_cast<unsigned char>(*p)]))
+            ++p;
+        if (p == fim)
+            break;
+        const char16_t c = tabela[static_cast<unsigned char>(*p++)];
+        if (c == u'\r')
+            continue;
+        // Past the last field kept, a separator separates nothing kept.
+        if (++campo < campos)
+            dados[tamanho++] = c;
+        noCampo = 0;
     }
     m_tamanho = tamanho;
     m_campo = campo;
