@@ -27,40 +27,49 @@ void appendNumber(QString& out, int value, qsizetype width = 0) {
     out += QLatin1StringView(digits, length);
 }
 
-void appendDay(QString& out, QDate date, qsizetype length, const QLocale& locale) {
+// A day in its parts, worked out once for all the parts a format shows.
+struct Day {
+    explicit Day(QDate date) : date(date) { date.getDate(&year, &month, &day); }
+    QDate date;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+void appendDay(QString& out, const Day& date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
-        appendNumber(out, date.day());
+        appendNumber(out, date.day);
         break;
     case 2:
-        appendNumber(out, date.day(), 2);
+        appendNumber(out, date.day, 2);
         break;
     case 3:
-        out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+        out += locale.dayName(date.date.dayOfWeek(), QLocale::ShortFormat);
         break;
     default:
-        out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+        out += locale.dayName(date.date.dayOfWeek(), QLocale::LongFormat);
     }
 }
 
-void appendMonth(QString& out, QDate date, qsizetype length, const QLocale& locale) {
+void appendMonth(QString& out, const Day& date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
-        appendNumber(out, date.month());
+        appendNumber(out, date.month);
         break;
     case 2:
-        appendNumber(out, date.month(), 2);
+        appendNumber(out, date.month, 2);
         break;
     case 3:
-        out += locale.monthName(date.month(), QLocale::ShortFormat);
+        out += locale.monthName(date.month, QLocale::ShortFormat);
         break;
     default:
-        out += locale.monthName(date.month(), QLocale::LongFormat);
+        out += locale.monthName(date.month, QLocale::LongFormat);
     }
 }
 
-void appendYear(QString& out, QDate date, qsizetype length) {
-    const int year = date.year();
+void appendYear(QString& out, const Day& date, qsizetype length) {
+    const int year = date.year;
     if (length <= 2)
         appendNumber(out, year % 100, 2);
     else
@@ -80,7 +89,7 @@ QString DateFormat::format(Date date) const {
 void DateFormat::appendTo(QString& out, Date date) const {
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     const QString& pattern = m_pattern.isEmpty() ? ShortDate : m_pattern;
-    const QDate day = date.toQDate();
+    const Day day(date.toQDate());
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         const char16_t lower = c.toLower().unicode();
