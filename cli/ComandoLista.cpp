@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
             const lista::ColunaProduto& coluna = lista::ColunasProdutos[i];
             m_campos[i] = tabela.fieldIndex(coluna.campo);
             m_formatos[i] = &tabela.field(m_campos[i]);
-            m_linha += coluna.titulo;
+            m_linha.append(coluna.titulo.utf16(), static_cast<std::size_t>(coluna.titulo.size()));
             m_linha += separador(i);
         }
         fecharLinha();
@@ -45,21 +46,22 @@ public:
 
 private:
     // What follows the cell of column i: a TAB, or the end of the line after the last column.
-    static QChar separador(std::size_t i) {
+    static char16_t separador(std::size_t i) {
         return i + 1 < lista::ColunasProdutos.size() ? u'\t' : u'\n';
     }
 
     void fecharLinha() {
         const qsizetype usados = m_utf8.size();
-        m_utf8.resize(usados + m_codificador.requiredSpace(m_linha.size()));
-        const char* fim = m_codificador.appendToBuffer(m_utf8.data() + usados, m_linha);
+        const QStringView linha(m_linha);
+        m_utf8.resize(usados + m_codificador.requiredSpace(linha.size()));
+        const char* fim = m_codificador.appendToBuffer(m_utf8.data() + usados, linha);
         m_utf8.truncate(fim - m_utf8.constData());
-        m_linha.resize(0);
+        m_linha.clear();
     }
 
     std::array<int, lista::ColunasProdutos.size()> m_campos{};
     std::array<const plataforma::Field*, lista::ColunasProdutos.size()> m_formatos{};
-    QString m_linha;
+    std::u16string m_linha;
     QStringEncoder m_codificador{QStringEncoder::Utf8};
     QByteArray m_utf8;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <charconv>
+#include <string>
 
 namespace plataforma {
 
@@ -17,14 +18,17 @@ qsizetype runLength(const QString& text, qsizetype from) {
 }
 
 // The number in decimal, sign and all, with zeros in front up to width characters.
-void appendNumber(QString& out, int value, qsizetype width = 0) {
+void appendNumber(std::u16string& out, int value, qsizetype width = 0) {
     char digits[16];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
     Q_ASSERT(error == std::errc());
-    const qsizetype length = end - digits;
-    for (qsizetype i = length; i < width; ++i)
+    for (qsizetype i = end - digits; i < width; ++i)
         out += u'0';
-    out += QLatin1StringView(digits, length);
+    out.append(digits, end);
+}
+
+void appendText(std::u16string& out, QStringView text) {
+    out.append(text.utf16(), static_cast<std::size_t>(text.size()));
 }
 
 // A day in its parts, worked out once for all the parts a format shows.
@@ -36,7 +40,7 @@ struct Day {
     int day = 0;
 };
 
-void appendDay(QString& out, const Day& date, qsizetype length, const QLocale& locale) {
+void appendDay(std::u16string& out, const Day& date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
         appendNumber(out, date.day);
@@ -45,14 +49,14 @@ void appendDay(QString& out, const Day& date, qsizetype length, const QLocale& l
         appendNumber(out, date.day, 2);
         break;
     case 3:
-        out += locale.dayName(date.date.dayOfWeek(), QLocale::ShortFormat);
+        appendText(out, locale.dayName(date.date.dayOfWeek(), QLocale::ShortFormat));
         break;
     default:
-        out += locale.dayName(date.date.dayOfWeek(), QLocale::LongFormat);
+        appendText(out, locale.dayName(date.date.dayOfWeek(), QLocale::LongFormat));
     }
 }
 
-void appendMonth(QString& out, const Day& date, qsizetype length, const QLocale& locale) {
+void appendMonth(std::u16string& out, const Day& date, qsizetype length, const QLocale& locale) {
     switch (length) {
     case 1:
         appendNumber(out, date.month);
@@ -61,14 +65,14 @@ void appendMonth(QString& out, const Day& date, qsizetype length, const QLocale&
         appendNumber(out, date.month, 2);
         break;
     case 3:
-        out += locale.monthName(date.month, QLocale::ShortFormat);
+        appendText(out, locale.monthName(date.month, QLocale::ShortFormat));
         break;
     default:
-        out += locale.monthName(date.month, QLocale::LongFormat);
+        appendText(out, locale.monthName(date.month, QLocale::LongFormat));
     }
 }
 
-void appendYear(QString& out, const Day& date, qsizetype length) {
+void appendYear(std::u16string& out, const Day& date, qsizetype length) {
     const int year = date.year;
     if (length <= 2)
         appendNumber(out, year % 100, 2);
@@ -80,13 +84,16 @@ void appendYear(QString& out, const Day& date, qsizetype length) {
 
 DateFormat::DateFormat(QString pattern) : m_pattern(std::move(pattern)) {}
 
+// Null when nothing shows, as a text that nothing was added to is.
 QString DateFormat::format(Date date) const {
-    QString out;
-    appendTo(out, date);
-    return out;
+    std::u16string text;
+    appendTo(text, date);
+    return text.empty() ? QString()
+                        : QString(reinterpret_cast<const QChar*>(text.data()),
+                                  static_cast<qsizetype>(text.size()));
 }
 
-void DateFormat::appendTo(QString& out, Date date) const {
+void DateFormat::appendTo(std::u16string& out, Date date) const {
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     const QString& pattern = m_pattern.isEmpty() ? ShortDate : m_pattern;
     const Day day(date.toQDate());
@@ -96,12 +103,12 @@ void DateFormat::appendTo(QString& out, Date date) const {
         if (c == u'\'' || c == u'"') {
             const qsizetype close = pattern.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? pattern.size() : close;
-            out += QStringView(pattern).sliced(i + 1, end - i - 1);
+            appendText(out, QStringView(pattern).sliced(i + 1, end - i - 1));
             i = end + 1;
             continue;
         }
         if (lower != u'd' && lower != u'm' && lower != u'y') {
-            out += c;
+            out += c.unicode();
             ++i;
             continue;
         }

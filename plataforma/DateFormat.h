@@ -3,6 +3,7 @@
 #include "Date.h"
 
 #include <QString>
+#include <string>
 
 namespace plataforma {
 
@@ -19,7 +20,7 @@ public:
     const QString& pattern() const { return m_pattern; }
     QString format(Date date) const;
     // The same text, added to the end of out.
-    void appendTo(QString& out, Date date) const;
+    void appendTo(std::u16string& out, Date date) const;
 
 private:
     QString m_pattern;

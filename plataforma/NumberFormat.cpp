@@ -1,10 +1,10 @@
 #include "NumberFormat.h"
 
-#include <QVarLengthArray>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace plataforma {
@@ -97,24 +97,28 @@ Decimal decimalOf(double value) {
     return d;
 }
 
-void appendPlainText(QString& out, const Decimal& d) {
+// Empty rather than null when nothing shows, as every text built from characters is.
+QString toQString(const std::u16string& text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+void appendPlainText(std::u16string& out, const Decimal& d) {
     if (d.isZero()) {
         out += u'0';
         return;
     }
-    QVarLengthArray<char16_t, 64> text;
     if (d.negative)
-        text.append(u'-');
+        out += u'-';
     if (d.integerLength() == 0)
-        text.append(u'0');
+        out += u'0';
     for (int i = 0; i < d.integerLength(); ++i)
-        text.append(static_cast<char16_t>(d.digitAt(i)));
+        out += static_cast<char16_t>(d.digitAt(i));
     if (d.decimalLength() > 0) {
-        text.append(DecimalSeparator.unicode());
+        out += DecimalSeparator.unicode();
         for (int i = 0; i < d.decimalLength(); ++i)
-            text.append(static_cast<char16_t>(d.digitAt(d.pointPosition + i)));
+            out += static_cast<char16_t>(d.digitAt(d.pointPosition + i));
     }
-    out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
 QStringList splitSections(const QString& pattern) {
@@ -196,19 +200,19 @@ private:
 
 class SectionWriter {
 public:
-    SectionWriter(const Places& places, const Decimal& value)
-        : m_places(places), m_value(value),
+    SectionWriter(std::u16string& out, const Places& places, const Decimal& value)
+        : m_out(out), m_places(places), m_value(value),
           m_integerLength(std::max(value.integerLength(), places.minimumInteger)),
           m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
-    void write(QString& out, const Section& section, bool withSign) {
+    void write(const Section& section, bool withSign) {
         if (withSign)
-            m_out.append(u'-');
+            m_out.push_back(u'-');
         for (const Piece& piece : section.pieces) {
             switch (piece.kind) {
             case Piece::Text:
-                m_out.append(reinterpret_cast<const char16_t*>(piece.text.constData()),
-                             piece.text.size());
+                m_out.append(reinterpret_cast<const char16_t*>(piece.text.utf16()),
+                             static_cast<std::size_t>(piece.text.size()));
                 break;
             case Piece::IntegerPlaces:
                 writeIntegerPlaces(piece.first, piece.first + piece.count - 1);
@@ -218,11 +222,10 @@ public:
                 break;
             case Piece::DecimalPlaces:
                 for (int k = piece.first; k < std::min(piece.first + piece.count, m_decimals); ++k)
-                    m_out.append(digit(m_value.pointPosition + k));
+                    m_out.push_back(digit(m_value.pointPosition + k));
                 break;
             }
         }
-        out.append(reinterpret_cast<const QChar*>(m_out.constData()), m_out.size());
     }
 
 private:
@@ -235,30 +238,28 @@ private:
         const int highest = first == 0 ? m_integerLength - 1 : m_places.integer - 1 - first;
         const int lowest = m_places.integer - 1 - last;
         for (int p = std::min(highest, m_integerLength - 1); p >= lowest; --p) {
-            m_out.append(digit(m_value.pointPosition - 1 - p));
+            m_out.push_back(digit(m_value.pointPosition - 1 - p));
             if (m_places.grouping && p > 0 && p % 3 == 0)
-                m_out.append(ThousandsSeparator.unicode());
+                m_out.push_back(ThousandsSeparator.unicode());
         }
     }
 
     void writePoint() {
         if (m_places.integer == 0)
             for (int p = m_integerLength - 1; p >= 0; --p)
-                m_out.append(digit(m_value.pointPosition - 1 - p));
+                m_out.push_back(digit(m_value.pointPosition - 1 - p));
         if (m_decimals > 0)
-            m_out.append(DecimalSeparator.unicode());
+            m_out.push_back(DecimalSeparator.unicode());
     }
 
+    std::u16string& m_out;
     const Places& m_places;
     const Decimal& m_value;
     int m_integerLength;
     int m_decimals;
-    // Built in place and made a string once: appending to a string goes through a call a
-    // character.
-    QVarLengthArray<char16_t, 64> m_out;
 };
 
-void appendFormatted(QString& out, const QList<Section>& sections, Decimal value) {
+void appendFormatted(std::u16string& out, const QList<Section>& sections, Decimal value) {
     auto hasSection = [&](int i) {
         return i < sections.size() && !sections[i].empty;
     };
@@ -272,10 +273,10 @@ void appendFormatted(QString& out, const QList<Section>& sections, Decimal value
     if (value.isZero() && chosen != 2 && hasSection(2))
         chosen = 2;
     const bool withSign = chosen == 0 && value.negative && !value.isZero();
-    SectionWriter(sections[chosen].places, value).write(out, sections[chosen], withSign);
+    SectionWriter(out, sections[chosen].places, value).write(sections[chosen], withSign);
 }
 
-void appendDecimal(QString& out, const QString& pattern, const QList<Section>& sections,
+void appendDecimal(std::u16string& out, const QString& pattern, const QList<Section>& sections,
                    const Decimal& value) {
     if (pattern.isEmpty())
         appendPlainText(out, value);
@@ -290,17 +291,16 @@ NumberFormat::NumberFormat(const QString& pattern) : m_pattern(pattern) {
         m_sections.append(SectionReader().read(section));
 }
 
-// Empty rather than null when nothing shows, as a string built from no characters is.
 QString NumberFormat::format(Money value) const {
-    QString text(0, Qt::Uninitialized);
+    std::u16string text;
     appendTo(text, value);
-    return text;
+    return toQString(text);
 }
 
 QString NumberFormat::format(qint64 value) const {
-    QString text(0, Qt::Uninitialized);
+    std::u16string text;
     appendTo(text, value);
-    return text;
+    return toQString(text);
 }
 
 QString NumberFormat::format(double value) const {
@@ -308,18 +308,18 @@ QString NumberFormat::format(double value) const {
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    QString text(0, Qt::Uninitialized);
+    std::u16string text;
     appendDecimal(text, m_pattern, m_sections, decimalOf(value));
-    return text;
+    return toQString(text);
 }
 
-void NumberFormat::appendTo(QString& out, Money value) const {
+void NumberFormat::appendTo(std::u16string& out, Money value) const {
     const qint64 units = value.units();
     const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : units;
     appendDecimal(out, m_pattern, m_sections, decimalOf(magnitude, units < 0, 4));
 }
 
-void NumberFormat::appendTo(QString& out, qint64 value) const {
+void NumberFormat::appendTo(std::u16string& out, qint64 value) const {
     const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
     appendDecimal(out, m_pattern, m_sections, decimalOf(magnitude, value < 0, 0));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace plataforma {
 
@@ -31,9 +32,9 @@ public:
     // Taken at 15 significant digits, so 1.005 shows as 1,01 with "0.00".
     QString format(double value) const;
     // The same text, added to the end of out: a table printed whole formats every number of
-    // every row.
-    void appendTo(QString& out, Money value) const;
-    void appendTo(QString& out, qint64 value) const;
+    // every row, and a standard string takes a character without a call.
+    void appendTo(std::u16string& out, Money value) const;
+    void appendTo(std::u16string& out, qint64 value) const;
 
     // The digit places of one section.
     struct Places {
