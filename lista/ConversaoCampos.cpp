@@ -1,6 +1,7 @@
 #include "ConversaoCampos.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 
 namespace lista {
@@ -71,9 +72,8 @@ bool lerParteData(Cursor& cursor, int& valor, qsizetype& digitos, QStringView te
 // number is, such a value comes to the same count: the double is off by far less than half a
 // ten-thousandth. Working it out whole skips the conversion that most prices would pay.
 std::optional<qint64> emDezMilesimos(QStringView texto) {
-    const qsizetype virgula = texto.indexOf(u',');
-    const qsizetype inteiros = virgula < 0 ? texto.size() : virgula;
-    const qsizetype decimais = virgula < 0 ? 0 : texto.size() - virgula - 1;
+    const qsizetype inteiros = std::find(texto.begin(), texto.end(), u',') - texto.begin();
+    const qsizetype decimais = std::max<qsizetype>(texto.size() - inteiros - 1, 0);
     if (inteiros > 9 || decimais > 4)
         return std::nullopt;
     qint64 valor = 0;

@@ -96,13 +96,18 @@ void LeitorLinhas::guardar(const char* inicio, const char* fim) {
     const char* p = inicio;
     while (p != fim && campo < campos) {
         // The field's characters up to the next separator: those it keeps, then the rest.
-        const qsizetype limite = m_limites[campo];
-        for (; p != fim && noCampo < limite; ++p, ++noCampo) {
-            const char16_t c = tabela[static_cast<unsigned char>(*p)];
+        const qsizetype cabem = std::max<qsizetype>(m_limites[campo] - noCampo, 0);
+        const char* ate = p + std::min<qsizetype>(fim - p, cabem);
+        const char* q = p;
+        for (char16_t* destino = dados + tamanho; q != ate; ++q) {
+            const char16_t c = tabela[static_cast<unsigned char>(*q)];
             if (separa(c))
                 break;
-            dados[tamanho++] = c;
+            *destino++ = c;
         }
+        tamanho += q - p;
+        noCampo += q - p;
+        p = q;
         while (p != fim && !separa(tabela[static_cast<unsigned char>(*p)]))
             ++p;
         if (p == fim)

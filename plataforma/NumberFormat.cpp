@@ -30,9 +30,12 @@ struct Decimal {
         int lead = 0;
         while (lead < length && digits[lead] == '0')
             ++lead;
-        std::memmove(digits.data(), digits.data() + lead, static_cast<std::size_t>(length - lead));
-        length -= lead;
-        pointPosition -= lead;
+        if (lead > 0) {
+            std::memmove(digits.data(), digits.data() + lead,
+                         static_cast<std::size_t>(length - lead));
+            length -= lead;
+            pointPosition -= lead;
+        }
         while (length > 0 && digits[length - 1] == '0')
             --length;
         if (length == 0)
