@@ -70,15 +70,23 @@ struct Decimal {
     int decimalLength() const { return std::max(length - pointPosition, 0); }
 };
 
+// The digits come from the units up, the trailing zeros dropped on the way, so the number needs
+// no trimming afterwards.
 Decimal decimalOf(quint64 magnitude, bool negative, int scale) {
     Decimal d;
     d.negative = negative;
-    const auto [end, error] =
-        std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), magnitude);
-    Q_ASSERT(error == std::errc());
-    d.length = static_cast<int>(end - d.digits.data());
-    d.pointPosition = d.length - scale;
-    d.trim();
+    if (magnitude == 0)
+        return d;
+    int zeros = 0;
+    for (; magnitude % 10 == 0; magnitude /= 10)
+        ++zeros;
+    std::array<char, 24> reversed;
+    auto start = reversed.end();
+    for (; magnitude > 0; magnitude /= 10)
+        *--start = static_cast<char>('0' + magnitude % 10);
+    d.length = static_cast<int>(reversed.end() - start);
+    std::copy(start, reversed.end(), d.digits.begin());
+    d.pointPosition = d.length + zeros - scale;
     return d;
 }
 
