@@ -10,9 +10,16 @@ namespace {
 
 const QString ShortDate = QStringLiteral("dd/mm/yyyy");
 
+// The letters of a format are ASCII, and no other character lowers to one of them, so lowering
+// ASCII alone tells them apart.
+char16_t lower(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u;
+}
+
 qsizetype runLength(const QString& text, qsizetype from) {
     qsizetype end = from;
-    while (end < text.size() && text[end].toLower() == text[from].toLower())
+    while (end < text.size() && lower(text[end]) == lower(text[from]))
         ++end;
     return end - from;
 }
@@ -99,7 +106,7 @@ void DateFormat::appendTo(std::u16string& out, Date date) const {
     const Day day(date.toQDate());
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
-        const char16_t lower = c.toLower().unicode();
+        const char16_t letter = lower(c);
         if (c == u'\'' || c == u'"') {
             const qsizetype close = pattern.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? pattern.size() : close;
@@ -107,15 +114,15 @@ void DateFormat::appendTo(std::u16string& out, Date date) const {
             i = end + 1;
             continue;
         }
-        if (lower != u'd' && lower != u'm' && lower != u'y') {
+        if (letter != u'd' && letter != u'm' && letter != u'y') {
             out += c.unicode();
             ++i;
             continue;
         }
         const qsizetype length = runLength(pattern, i);
-        if (lower == u'd')
+        if (letter == u'd')
             appendDay(out, day, length, brazil);
-        else if (lower == u'm')
+        else if (letter == u'm')
             appendMonth(out, day, length, brazil);
         else
             appendYear(out, day, length);
