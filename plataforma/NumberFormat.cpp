@@ -197,6 +197,7 @@ private:
         if (m_section.pieces.isEmpty() || m_section.pieces.last().kind != Piece::Text)
             m_section.pieces.append(Piece{Piece::Text, {}, 0, 0});
         m_section.pieces.last().text += c;
+        ++m_section.textLength;
     }
 
     void addPlace(Piece::Kind kind, int index) {
@@ -209,6 +210,8 @@ private:
     Section m_section;
 };
 
+// Writes straight into room made at the end of the output for the longest text the section can
+// give, and gives back what it did not use.
 class SectionWriter {
 public:
     SectionWriter(std::u16string& out, const Places& places, const Decimal& value)
@@ -217,13 +220,18 @@ public:
           m_decimals(std::max(value.decimalLength(), places.minimumDecimals)) {}
 
     void write(const Section& section, bool withSign) {
+        const std::size_t start = m_out.size();
+        const auto room = static_cast<std::size_t>(section.textLength + 2 + m_integerLength +
+                                                   m_integerLength / 3 + m_decimals);
+        m_out.resize(start + room);
+        m_next = m_out.data() + start;
         if (withSign)
-            m_out.push_back(u'-');
+            *m_next++ = u'-';
         for (const Piece& piece : section.pieces) {
             switch (piece.kind) {
             case Piece::Text:
-                m_out.append(reinterpret_cast<const char16_t*>(piece.text.utf16()),
-                             static_cast<std::size_t>(piece.text.size()));
+                m_next = std::copy_n(reinterpret_cast<const char16_t*>(piece.text.utf16()),
+                                     piece.text.size(), m_next);
                 break;
             case Piece::IntegerPlaces:
                 writeIntegerPlaces(piece.first, piece.first + piece.count - 1);
@@ -233,10 +241,11 @@ public:
                 break;
             case Piece::DecimalPlaces:
                 for (int k = piece.first; k < std::min(piece.first + piece.count, m_decimals); ++k)
-                    m_out.push_back(digit(m_value.pointPosition + k));
+                    *m_next++ = digit(m_value.pointPosition + k);
                 break;
             }
         }
+        m_out.resize(static_cast<std::size_t>(m_next - m_out.data()));
     }
 
 private:
@@ -249,18 +258,18 @@ private:
         const int highest = first == 0 ? m_integerLength - 1 : m_places.integer - 1 - first;
         const int lowest = m_places.integer - 1 - last;
         for (int p = std::min(highest, m_integerLength - 1); p >= lowest; --p) {
-            m_out.push_back(digit(m_value.pointPosition - 1 - p));
+            *m_next++ = digit(m_value.pointPosition - 1 - p);
             if (m_places.grouping && p > 0 && p % 3 == 0)
-                m_out.push_back(ThousandsSeparator.unicode());
+                *m_next++ = ThousandsSeparator.unicode();
         }
     }
 
     void writePoint() {
         if (m_places.integer == 0)
             for (int p = m_integerLength - 1; p >= 0; --p)
-                m_out.push_back(digit(m_value.pointPosition - 1 - p));
+                *m_next++ = digit(m_value.pointPosition - 1 - p);
         if (m_decimals > 0)
-            m_out.push_back(DecimalSeparator.unicode());
+            *m_next++ = DecimalSeparator.unicode();
     }
 
     std::u16string& m_out;
@@ -268,6 +277,7 @@ private:
     const Decimal& m_value;
     int m_integerLength;
     int m_decimals;
+    char16_t* m_next = nullptr;
 };
 
 void appendFormatted(std::u16string& out, const QList<Section>& sections, Decimal value) {

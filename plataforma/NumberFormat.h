@@ -57,6 +57,8 @@ public:
         bool empty = true;
         Places places;
         QList<Piece> pieces;
+        // The characters of its text pieces together.
+        int textLength = 0;
     };
 
 private:
