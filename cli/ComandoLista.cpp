@@ -28,21 +28,24 @@ public:
             const lista::ColunaProduto& coluna = lista::ColunasProdutos[i];
             m_campos[i] = tabela.fieldIndex(coluna.campo);
             m_formatos[i] = &tabela.field(m_campos[i]);
-            m_linha.append(coluna.titulo.utf16(), static_cast<std::size_t>(coluna.titulo.size()));
-            m_linha += separador(i);
+            m_linhas.append(coluna.titulo.utf16(), static_cast<std::size_t>(coluna.titulo.size()));
+            m_linhas += separador(i);
         }
-        fecharLinha();
     }
 
     void acrescentar(const std::vector<FieldValue>& valores) {
         for (std::size_t i = 0; i < m_campos.size(); ++i) {
-            m_formatos[i]->appendDisplayText(m_linha, valores[m_campos[i]]);
-            m_linha += separador(i);
+            m_formatos[i]->appendDisplayText(m_linhas, valores[m_campos[i]]);
+            m_linhas += separador(i);
         }
-        fecharLinha();
+        if (m_linhas.size() >= CaracteresPorCodificacao)
+            codificar();
     }
 
-    QByteArray& utf8() { return m_utf8; }
+    QByteArray& utf8() {
+        codificar();
+        return m_utf8;
+    }
 
 private:
     // What follows the cell of column i: a TAB, or the end of the line after the last column.
@@ -50,18 +53,23 @@ private:
         return i + 1 < lista::ColunasProdutos.size() ? u'\t' : u'\n';
     }
 
-    void fecharLinha() {
+    // Every line ends in a TAB or a line feed, so no character is ever split between two runs.
+    void codificar() {
         const qsizetype usados = m_utf8.size();
-        const QStringView linha(m_linha);
-        m_utf8.resize(usados + m_codificador.requiredSpace(linha.size()));
-        const char* fim = m_codificador.appendToBuffer(m_utf8.data() + usados, linha);
+        const QStringView linhas(m_linhas);
+        m_utf8.resize(usados + m_codificador.requiredSpace(linhas.size()));
+        const char* fim = m_codificador.appendToBuffer(m_utf8.data() + usados, linhas);
         m_utf8.truncate(fim - m_utf8.constData());
-        m_linha.clear();
+        m_linhas.clear();
     }
+
+    // Lines go into UTF-8 some at a time rather than one by one.
+    static constexpr std::size_t CaracteresPorCodificacao = 16384;
 
     std::array<int, lista::ColunasProdutos.size()> m_campos{};
     std::array<const plataforma::Field*, lista::ColunasProdutos.size()> m_formatos{};
-    std::u16string m_linha;
+    // The lines not yet in UTF-8.
+    std::u16string m_linhas;
     QStringEncoder m_codificador{QStringEncoder::Utf8};
     QByteArray m_utf8;
 };
