@@ -29,7 +29,8 @@ TabelaAnsi criarTabelaAnsi() {
     return tabela;
 }
 
-// A CR is one of them, though it only vanishes.
+// What ends a field: ";" and every character below 32, a CR among them, though a CR is then
+// dropped.
 bool separa(char16_t c) {
     return c == u';' || c < 32;
 }

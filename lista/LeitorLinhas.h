@@ -17,7 +17,7 @@ namespace lista {
 // stays bounded: a line is split into fields at ";" and at every character
 // below 32 (the separators are kept), each field keeps only its first
 // characters, and past the last field kept nothing is kept. Each byte is
-// looked at once, so time grows with the file's size alone.
+// looked at a few times at most, so time grows with the file's size alone.
 class LeitorLinhas {
 public:
     // limites[i] is how many characters field i keeps (at least 1); fields past
