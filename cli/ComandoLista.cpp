@@ -18,8 +18,9 @@ namespace {
 using plataforma::FieldValue;
 using plataforma::MemTable;
 
-// The printed list, in UTF-8, a line at a time: the rows go straight from the file to the text,
-// one row held at a time, and the whole text leaves in one write.
+// The printed list, in UTF-8: the rows go straight from the file to the text, one row held at a
+// time, and the whole text leaves in one write once the list has been read, so that a list that
+// fails part way prints nothing.
 class TextoDaLista {
 public:
     // The columns show the fields of tabela with their display formats.
