@@ -20,9 +20,9 @@ std::optional<plataforma::Date> lerHoje(const Opcoes& opcoes) {
     return hoje;
 }
 
-bool carregarLista(plataforma::MemTable& MemTable2, const QString& arquivo, QDate hoje) {
+bool lerArquivoDeLista(const QString& arquivo, const std::function<void()>& ler) {
     try {
-        lista::CarregarLista(MemTable2, arquivo, hoje);
+        ler();
     } catch (const plataforma::IoError& erro) {
         // The window's message is the code alone; a script needs to know why.
         const QString motivo = erro.reason().isEmpty() ? QString() : u" (%1)"_s.arg(erro.reason());
@@ -33,6 +33,10 @@ bool carregarLista(plataforma::MemTable& MemTable2, const QString& arquivo, QDat
         return false;
     }
     return true;
+}
+
+bool carregarLista(plataforma::MemTable& MemTable2, const QString& arquivo, QDate hoje) {
+    return lerArquivoDeLista(arquivo, [&] { lista::CarregarLista(MemTable2, arquivo, hoje); });
 }
 
 bool montarLote(const QString& arquivo, plataforma::Date hoje, plataforma::MemTable& MemTable3) {

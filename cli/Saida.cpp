@@ -4,22 +4,25 @@
 
 namespace {
 
-void escrever(std::FILE* destino, const QString& texto) {
-    const QByteArray utf8 = texto.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), destino);
+void escrever(std::FILE* destino, QByteArrayView utf8) {
+    std::fwrite(utf8.data(), 1, static_cast<std::size_t>(utf8.size()), destino);
     std::fflush(destino);
 }
 
 } // namespace
 
 void imprimir(const QString& texto) {
-    escrever(stdout, texto);
+    escrever(stdout, texto.toUtf8());
+}
+
+void imprimirUtf8(QByteArrayView utf8) {
+    escrever(stdout, utf8);
 }
 
 void imprimirErro(const QString& texto) {
-    escrever(stderr, QStringLiteral("etiquetas-cli: ") + texto);
+    escrever(stderr, (QStringLiteral("etiquetas-cli: ") + texto).toUtf8());
 }
 
 void imprimirNoErro(const QString& texto) {
-    escrever(stderr, texto);
+    escrever(stderr, texto.toUtf8());
 }

@@ -6,6 +6,8 @@
 #include "plataforma/FatalError.h"
 
 #include <QGuiApplication>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -14,14 +16,27 @@ using namespace Qt::StringLiterals;
 struct Subcomando {
     const char* nome;
     int (*executar)(const QStringList&);
+    // Whether it draws labels, and so needs the system's fonts.
+    bool desenha;
 };
 
 const Subcomando Subcomandos[] = {
-    {"lista", comandoLista},
-    {"lote", comandoLote},
-    {"imprimir", comandoImprimir},
-    {"modelo", comandoModelo},
+    {"lista", comandoLista, false},
+    {"lote", comandoLote, true},
+    {"imprimir", comandoImprimir, true},
+    {"modelo", comandoModelo, true},
 };
+
+// Labels are drawn with the system's fonts, which only a GUI application reaches. A command that
+// draws nothing runs in a plain one: setting up and tearing down the fonts would cost it more
+// than its own work.
+std::unique_ptr<QCoreApplication> criarAplicacao(int& argc, char* argv[]) {
+    for (const Subcomando& subcomando : Subcomandos) {
+        if (argc > 1 && std::strcmp(argv[1], subcomando.nome) == 0 && !subcomando.desenha)
+            return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 int executarSubcomando(const QString& nome, const QStringList& argumentos) {
     for (const Subcomando& subcomando : Subcomandos) {
@@ -67,13 +82,12 @@ void filtrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 
 int main(int argc, char* argv[]) {
     plataforma::keepFreedMemoryForReuse();
-    // Labels are drawn with the system's fonts, which only a GUI application reaches; the
-    // command line never shows a window, so it needs no display either.
+    // The command line never shows a window, so it needs no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     avisosDoQt = qInstallMessageHandler(filtrarAvisos);
     try {
-        const QGuiApplication aplicacao(argc, argv);
+        const std::unique_ptr<QCoreApplication> aplicacao = criarAplicacao(argc, argv);
         const int saida = executar(QCoreApplication::arguments().mid(1));
         if (saida == SaidaUsoIncorreto) {
             imprimirNoErro(textoDeUso());

@@ -1,10 +1,7 @@
 #include "CarregarLista.h"
 
-#include "GravacaoProduto.h"
-#include "LeitorLinhas.h"
-#include "LinhaProduto.h"
+#include "LeituraLista.h"
 #include "TabelaProdutos.h"
-#include "plataforma/Errors.h"
 
 #include <QFile>
 
@@ -12,42 +9,35 @@ namespace lista {
 
 namespace {
 
+using plataforma::FieldValue;
 using plataforma::MemTable;
 
-// What each field of a line keeps, in the order of the line: a text field what its column
-// holds, a number field one character past the longest readable one.
-std::vector<qsizetype> limitesDosCampos() {
-    constexpr qsizetype numero = LimiteNumero + 1;
-    return {numero,        TamanhoDescricao, TamanhoFabricante,
-            TamanhoBarras, numero,           numero,
-            numero,        numero,           numero,
-            numero};
+// Writes the values of a product into the table's current row; a field without a value stays
+// empty.
+void gravar(MemTable& tabela, const std::vector<FieldValue>& valores) {
+    for (int campo = 0; campo < static_cast<int>(valores.size()); ++campo) {
+        const FieldValue& valor = valores[campo];
+        if (const auto* inteiro = std::get_if<qint32>(&valor))
+            tabela.setInteger(campo, *inteiro);
+        else if (const auto* texto = std::get_if<QString>(&valor))
+            // A string of its own, no larger than the text: the reading reuses its strings
+            // line after line, with room to spare, and a list keeps a great many.
+            tabela.setString(campo, QString(texto->constData(), texto->size()));
+        else if (const auto* dinheiro = std::get_if<plataforma::Money>(&valor))
+            tabela.setMoney(campo, *dinheiro);
+        else if (const auto* data = std::get_if<plataforma::Date>(&valor))
+            tabela.setDate(campo, *data);
+    }
 }
 
-class Importacao {
-public:
-    Importacao(MemTable& tabela, QDate hoje, CamposIlegiveis* ilegiveis)
-        : m_tabela(tabela), m_gravacao(tabela, hoje, ilegiveis) {}
-
-    void lerProdutos(QIODevice& origem) {
-        LeitorLinhas leitor(origem, limitesDosCampos());
-        if (!leitor.pularLinha())
-            return;
-        int linhaDoArquivo = 1;
-        for (std::optional<QStringView> linha = leitor.lerLinha(); linha && !linha->isEmpty();
-             linha = leitor.lerLinha()) {
-            m_linha.definir(*linha);
-            m_tabela.append();
-            m_gravacao.gravar(m_linha, ++linhaDoArquivo);
-            m_tabela.post();
-        }
+void lerProdutos(MemTable& tabela, QIODevice& origem, QDate hoje, CamposIlegiveis* ilegiveis) {
+    LeituraLista leitura(origem, tabela, hoje, ilegiveis);
+    while (const std::vector<FieldValue>* valores = leitura.proximo()) {
+        tabela.append();
+        gravar(tabela, *valores);
+        tabela.post();
     }
-
-private:
-    MemTable& m_tabela;
-    GravacaoProduto m_gravacao;
-    LinhaProduto m_linha;
-};
+}
 
 } // namespace
 
@@ -55,9 +45,7 @@ void CarregarLista(MemTable& MemTable2, const QString& arquivo, QDate hoje,
                    CamposIlegiveis* ilegiveis) {
     QFile arquivoLista(arquivo);
     // Opening first keeps the loaded list when the file cannot be read at all.
-    if (!arquivoLista.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw plataforma::IoError(plataforma::IoError::FileNotOpenForInput,
-                                  arquivoLista.errorString());
+    abrirLista(arquivoLista);
     CarregarLista(MemTable2, arquivoLista, hoje, ilegiveis);
 }
 
@@ -68,7 +56,7 @@ void CarregarLista(MemTable& MemTable2, QIODevice& origem, QDate hoje, CamposIle
     try {
         MemTable2.close();
         MemTable2.open();
-        Importacao(MemTable2, hoje, ilegiveis).lerProdutos(origem);
+        lerProdutos(MemTable2, origem, hoje, ilegiveis);
     } catch (...) {
         // A row half filled when the error came is not one that was read.
         if (MemTable2.state() == MemTable::State::Insert)

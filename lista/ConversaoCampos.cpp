@@ -1,6 +1,7 @@
 #include "ConversaoCampos.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 
 namespace lista {
@@ -66,6 +67,25 @@ bool lerParteData(Cursor& cursor, int& valor, qsizetype& digitos, QStringView te
     return true;
 }
 
+// The ten-thousandths that texto, digits with at most one ",", stands for, when it has at most
+// nine digits before the "," and four after it. Read as a double and scaled, as every other
+// number is, such a value comes to the same count: the double is off by far less than half a
+// ten-thousandth. Working it out whole skips the conversion that most prices would pay.
+std::optional<qint64> emDezMilesimos(QStringView texto) {
+    const qsizetype inteiros = std::find(texto.begin(), texto.end(), u',') - texto.begin();
+    const qsizetype decimais = std::max<qsizetype>(texto.size() - inteiros - 1, 0);
+    if (inteiros > 9 || decimais > 4)
+        return std::nullopt;
+    qint64 valor = 0;
+    for (const QChar c : texto) {
+        if (c != u',')
+            valor = valor * 10 + (c.unicode() - u'0');
+    }
+    for (qsizetype i = decimais; i < 4; ++i)
+        valor *= 10;
+    return valor;
+}
+
 int anoNaJanela(int ano, int anoCorrente) {
     const int inicioJanela = anoCorrente - 50;
     ano += inicioJanela - inicioJanela % 100;
@@ -86,6 +106,7 @@ std::optional<plataforma::Money> lerDecimal(QStringView texto) {
         digitos += cursor.pularTodos(ehDigito);
     if (digitos == 0)
         return std::nullopt;
+    const qsizetype fimDaMantissa = cursor.posicao();
     if (cursor.pular(u'e') || cursor.pular(u'E')) {
         cursor.pularSe(ehSinal);
         if (cursor.pularTodos(ehDigito) == 0)
@@ -95,6 +116,10 @@ std::optional<plataforma::Money> lerDecimal(QStringView texto) {
     cursor.pularTodos(ehBranco);
     if (!cursor.noFim())
         return std::nullopt;
+    if (fim == fimDaMantissa) {
+        if (const std::optional<qint64> exato = emDezMilesimos(texto.sliced(inicio, fim - inicio)))
+            return plataforma::Money::fromUnits(negativo ? -*exato : *exato).toFieldValue();
+    }
 
     // from_chars refuses a leading "+", so the sign is written back only when
     // it is a minus.

@@ -29,6 +29,12 @@ TabelaAnsi criarTabelaAnsi() {
     return tabela;
 }
 
+// What ends a field: ";" and every character below 32, a CR among them, though a CR is then
+// dropped.
+bool separa(char16_t c) {
+    return c == u';' || c < 32;
+}
+
 const TabelaAnsi& tabelaAnsi() {
     static const TabelaAnsi tabela = criarTabelaAnsi();
     return tabela;
@@ -67,32 +73,57 @@ bool LeitorLinhas::lerAteFimDaLinha(bool guardarLinha) {
             return lida;
         lida = true;
         const char* bytes = m_bloco.constData();
-        if (!guardarLinha) {
-            const void* fim = std::memchr(bytes + m_posicao, '\n', m_lidos - m_posicao);
-            m_posicao = fim ? static_cast<const char*>(fim) - bytes : m_lidos;
-        }
-        for (; m_posicao < m_lidos; ++m_posicao) {
-            const char16_t c = m_tabela[static_cast<unsigned char>(bytes[m_posicao])];
-            if (c == u'\n') {
-                ++m_posicao;
-                return true;
-            }
-            guardar(c);
+        const char* inicio = bytes + m_posicao;
+        const void* achado = std::memchr(inicio, '\n', m_lidos - m_posicao);
+        const char* fim = achado ? static_cast<const char*>(achado) : bytes + m_lidos;
+        if (guardarLinha)
+            guardar(inicio, fim);
+        m_posicao = fim - bytes;
+        if (achado) {
+            ++m_posicao;
+            return true;
         }
     }
 }
 
-void LeitorLinhas::guardar(char16_t c) {
-    if (c == u'\r')
-        return;
-    if (c == u';' || c < 32) {
+// Works on locals and stores them once: the bytes of a whole list pass through here.
+void LeitorLinhas::guardar(const char* inicio, const char* fim) {
+    const char16_t* tabela = m_tabela.data();
+    char16_t* dados = m_dados;
+    const std::size_t campos = m_limites.size();
+    qsizetype tamanho = m_tamanho;
+    std::size_t campo = m_campo;
+    qsizetype noCampo = m_noCampo;
+    const char* p = inicio;
+    while (p != fim && campo < campos) {
+        // The field's characters up to the next separator: those it keeps, then the rest.
+        const qsizetype cabem = std::max<qsizetype>(m_limites[campo] - noCampo, 0);
+        const char* ate = p + std::min<qsizetype>(fim - p, cabem);
+        const char* q = p;
+        for (char16_t* destino = dados + tamanho; q != ate; ++q) {
+            const char16_t c = tabela[static_cast<unsigned char>(*q)];
+            if (separa(c))
+                break;
+            *destino++ = c;
+        }
+        tamanho += q - p;
+        noCampo += q - p;
+        p = q;
+        while (p != fim && !separa(tabela[static_cast<unsigned char>(*p)]))
+            ++p;
+        if (p == fim)
+            break;
+        const char16_t c = tabela[static_cast<unsigned char>(*p++)];
+        if (c == u'\r')
+            continue;
         // Past the last field kept, a separator separates nothing kept.
-        if (++m_campo < m_limites.size())
-            m_dados[m_tamanho++] = c;
-        m_noCampo = 0;
-    } else if (m_campo < m_limites.size() && m_noCampo++ < m_limites[m_campo]) {
-        m_dados[m_tamanho++] = c;
+        if (++campo < campos)
+            dados[tamanho++] = c;
+        noCampo = 0;
     }
+    m_tamanho = tamanho;
+    m_campo = campo;
+    m_noCampo = noCampo;
 }
 
 bool LeitorLinhas::lerBloco() {

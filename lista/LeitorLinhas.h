@@ -17,7 +17,7 @@ namespace lista {
 // stays bounded: a line is split into fields at ";" and at every character
 // below 32 (the separators are kept), each field keeps only its first
 // characters, and past the last field kept nothing is kept. Each byte is
-// looked at once, so time grows with the file's size alone.
+// looked at a few times at most, so time grows with the file's size alone.
 class LeitorLinhas {
 public:
     // limites[i] is how many characters field i keeps (at least 1); fields past
@@ -36,7 +36,8 @@ private:
     // Takes the rest of the current line, kept or not; false when the text had
     // already ended.
     bool lerAteFimDaLinha(bool guardar);
-    void guardar(char16_t c);
+    // Keeps what the fields keep of a piece of the current line, up to its end or a block's.
+    void guardar(const char* inicio, const char* fim);
     // False when the text has ended.
     bool lerBloco();
 

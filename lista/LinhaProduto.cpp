@@ -17,17 +17,14 @@ void LinhaProduto::definir(QStringView linha) {
 }
 
 QStringView LinhaProduto::LerCampo() {
-    const QStringView texto = m_texto;
-    const qsizetype tamanho = texto.size();
+    const char16_t* texto = reinterpret_cast<const char16_t*>(m_texto.constData());
+    const qsizetype tamanho = m_texto.size();
     m_posicao = std::min(m_posicao + 1, tamanho + 1);
-    const qsizetype inicio = m_posicao;
-    while (m_posicao <= tamanho) {
-        const char16_t c = texto[m_posicao - 1].unicode();
-        if (c == u';' || c < 32)
-            break;
-        ++m_posicao;
-    }
-    return texto.sliced(inicio - 1, m_posicao - inicio);
+    const char16_t* inicio = texto + m_posicao - 1;
+    const char16_t* fim =
+        std::find_if(inicio, texto + tamanho, [](char16_t c) { return c == u';' || c < 32; });
+    m_posicao = fim - texto + 1;
+    return QStringView(inicio, fim - inicio);
 }
 
 QStringView LinhaProduto::comoNoArquivo(QStringView campo) const {

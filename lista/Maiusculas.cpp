@@ -2,6 +2,7 @@
 
 #include "plataforma/Windows1252Decoder.h"
 
+#include <array>
 #include <bitset>
 
 namespace lista {
@@ -30,14 +31,31 @@ char16_t maiuscula(char16_t c) {
     return repertorio.test(superior) ? superior : c;
 }
 
+using TabelaLatina = std::array<char16_t, 0x100>;
+
+// The capitals of the first 256 characters, where almost every character of a list falls,
+// looked up rather than worked out for each one.
+const TabelaLatina& maiusculasLatinas() {
+    static const TabelaLatina tabela = [] {
+        TabelaLatina capitais;
+        for (char16_t c = 0; c < capitais.size(); ++c)
+            capitais[c] = maiuscula(c);
+        return capitais;
+    }();
+    return tabela;
+}
+
 } // namespace
 
-QString maiusculas(QStringView texto) {
-    QString resultado(texto.size(), Qt::Uninitialized);
+void maiusculas(QStringView texto, QString& resultado) {
+    const TabelaLatina& latinas = maiusculasLatinas();
+    resultado.resize(texto.size());
     char16_t* destino = reinterpret_cast<char16_t*>(resultado.data());
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        destino[i] = maiuscula(texto[i].unicode());
-    return resultado;
+    const char16_t* origem = texto.utf16();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = origem[i];
+        destino[i] = c < latinas.size() ? latinas[c] : maiuscula(c);
+    }
 }
 
 } // namespace lista

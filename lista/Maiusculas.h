@@ -10,6 +10,7 @@ namespace lista {
 // case is one character that Windows-1252 also holds; the rest are kept as
 // they are, so "µg" never turns into a Greek "ΜG" (read as "MG", a thousandfold
 // dose) and "ß" never grows into "SS" before the field is cut to size.
-QString maiusculas(QStringView texto);
+// Written into resultado, whose room is reused when it is not shared.
+void maiusculas(QStringView texto, QString& resultado);
 
 } // namespace lista

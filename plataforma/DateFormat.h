@@ -3,6 +3,7 @@
 #include "Date.h"
 
 #include <QString>
+#include <string>
 
 namespace plataforma {
 
@@ -18,6 +19,8 @@ public:
 
     const QString& pattern() const { return m_pattern; }
     QString format(Date date) const;
+    // The same text, added to the end of out.
+    void appendTo(std::u16string& out, Date date) const;
 
 private:
     QString m_pattern;

@@ -48,6 +48,18 @@ QString Field::displayText(const FieldValue& value) const {
     return editText(value);
 }
 
+void Field::appendDisplayText(std::u16string& out, const FieldValue& value) const {
+    if (const auto* number = std::get_if<qint32>(&value))
+        m_numberFormat.appendTo(out, qint64{*number});
+    else if (const auto* money = std::get_if<Money>(&value))
+        m_numberFormat.appendTo(out, *money);
+    else if (const auto* date = std::get_if<Date>(&value))
+        m_dateFormat.appendTo(out, *date);
+    else if (const auto* text = std::get_if<QString>(&value))
+        out.append(reinterpret_cast<const char16_t*>(text->utf16()),
+                   static_cast<std::size_t>(text->size()));
+}
+
 QString Field::editText(const FieldValue& value) const {
     if (const auto* number = std::get_if<qint32>(&value))
         return QString::number(*number);

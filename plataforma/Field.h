@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 
 #include <QString>
+#include <string>
 
 namespace plataforma {
 
@@ -33,6 +34,8 @@ public:
 
     // The value as a view shows it, through the display format; empty for null.
     QString displayText(const FieldValue& value) const;
+    // The same text, added to the end of out.
+    void appendDisplayText(std::u16string& out, const FieldValue& value) const;
     // The value as an editor starts with it: no formatting, empty for null.
     QString editText(const FieldValue& value) const;
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace plataforma {
 
@@ -30,8 +31,12 @@ public:
     QString format(qint64 value) const;
     // Taken at 15 significant digits, so 1.005 shows as 1,01 with "0.00".
     QString format(double value) const;
+    // The same text, added to the end of out: a table printed whole formats every number of
+    // every row, and a standard string takes a character without a call.
+    void appendTo(std::u16string& out, Money value) const;
+    void appendTo(std::u16string& out, qint64 value) const;
 
-    // The digit places of one section, counted once for every number formatted.
+    // The digit places of one section.
     struct Places {
         int integer = 0;
         int decimal = 0;
@@ -39,11 +44,26 @@ public:
         int minimumDecimals = 0;
         bool grouping = false;
     };
+    // A run of a section: text as it stands, places standing next to each other, or the point.
+    struct Piece {
+        enum Kind { Text, IntegerPlaces, Point, DecimalPlaces } kind;
+        QString text;
+        // The places' index among those on their side of the point, and how many they are.
+        int first;
+        int count;
+    };
+    // A section read once, rather than again for every number formatted.
+    struct Section {
+        bool empty = true;
+        Places places;
+        QList<Piece> pieces;
+        // The characters of its text pieces together.
+        int textLength = 0;
+    };
 
 private:
     QString m_pattern;
-    QStringList m_sections;
-    QList<Places> m_places; // one for each section
+    QList<Section> m_sections;
 };
 
 } // namespace plataforma

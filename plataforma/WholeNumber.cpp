@@ -33,11 +33,13 @@ std::optional<Parsed> parse(QStringView text, quint64 largestMagnitude) {
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         result.negative = text[i++] == u'-';
     int base = 10;
-    const QStringView rest = text.sliced(i);
-    if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X')) {
+    auto at = [&](qsizetype k) {
+        return i + k < text.size() ? text[i + k].unicode() : u'\0';
+    };
+    if (at(0) == u'$' || at(0) == u'x' || at(0) == u'X') {
         base = 16;
         i += 1;
-    } else if (rest.startsWith(u"0x") || rest.startsWith(u"0X")) {
+    } else if (at(0) == u'0' && (at(1) == u'x' || at(1) == u'X')) {
         base = 16;
         i += 2;
     }
@@ -47,7 +49,10 @@ std::optional<Parsed> parse(QStringView text, quint64 largestMagnitude) {
         const int digit = digitValue(text[i], base);
         if (digit < 0)
             return std::nullopt;
-        if (result.magnitude > (largestMagnitude - static_cast<quint64>(digit)) / base)
+        // Divided by a constant rather than by the base: a division a digit otherwise costs
+        // more than the rest of the reading.
+        const quint64 room = largestMagnitude - static_cast<quint64>(digit);
+        if (result.magnitude > (base == 10 ? room / 10 : room / 16))
             return std::nullopt;
         result.magnitude = result.magnitude * base + static_cast<quint64>(digit);
     }

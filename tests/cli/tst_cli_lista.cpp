@@ -1,13 +1,40 @@
+#include "lista/CarregarLista.h"
+#include "lista/ColunasProdutos.h"
+#include "lista/TabelaProdutos.h"
 #include "tests/apoio/Arquivos.h"
 #include "tests/apoio/Execucao.h"
 
 #include <QTest>
+
+namespace {
+
+// The list as the main window's grid shows it once loaded, a row a line, cells separated by TAB.
+QString comoNaGrade(const QString& arquivo) {
+    plataforma::MemTable MemTable2;
+    lista::definirCamposProdutos(MemTable2);
+    lista::CarregarLista(MemTable2, arquivo);
+    QStringList linhas;
+    QStringList celulas;
+    for (const lista::ColunaProduto& coluna : lista::ColunasProdutos)
+        celulas << coluna.titulo.toString();
+    linhas << celulas.join(u'\t');
+    for (int linha = 0; linha < MemTable2.rowCount(); ++linha) {
+        celulas.clear();
+        for (const lista::ColunaProduto& coluna : lista::ColunasProdutos)
+            celulas << MemTable2.displayText(linha, MemTable2.fieldIndex(coluna.campo));
+        linhas << celulas.join(u'\t');
+    }
+    return linhas.join(u'\n') + u'\n';
+}
+
+} // namespace
 
 class TestCliLista : public QObject {
     Q_OBJECT
 
 private slots:
     void listaDeExemplo();
+    void comoNaGrade();
     void arquivoQueNaoAbre();
     void usoErrado_data();
     void usoErrado();
@@ -33,6 +60,26 @@ void TestCliLista::listaDeExemplo() {
                         "\t19,90\t31/12/2030\tHIGIENE MARÉ ALTA"));
     for (const QString& linha : linhas.first(linhas.size() - 1))
         QCOMPARE(linha.count(u'\t'), 9);
+}
+
+// Values of every kind the list holds, read or not, print as the window's grid shows them.
+void TestCliLista::comoNaGrade() {
+    const PastaTemporaria pasta;
+    const QString arquivo =
+        pasta.gravar(QStringLiteral("lista.csv"),
+                     CabecalhoDaLista +
+                         "7;Gaze \x80 \xb5g cx.10;Lab\x85;789;1234.5;-3;1.5E3;7.5;2;31/12/2030\r\n"
+                         "-8;;;;;;;;;\r\n"
+                         "x;a\tb;" +
+                         QByteArray(70, 'c') +
+                         ";78912345678901;1,234,56;999999999.99;1e12;R$ 3;dois;31/02/2024\n"
+                         "2147483647;\x8a\x9a\x9f\xff;L;0;0;0.004;0.005;-0.005;$A;5/3/24\n"
+                         "9;ultima;sem fim");
+    const Execucao resultado = executarCli({QStringLiteral("lista"), arquivo});
+    QCOMPARE(resultado.codigo, 0);
+    QCOMPARE(resultado.erro, QString());
+    QCOMPARE(resultado.bytes, ::comoNaGrade(arquivo).toUtf8());
+    QCOMPARE(resultado.saida.count(u'\n'), 6);
 }
 
 void TestCliLista::arquivoQueNaoAbre() {

@@ -4,6 +4,16 @@
 #include <QStringEncoder>
 #include <QTest>
 
+namespace {
+
+QString maiusculas(const QString& texto) {
+    QString resultado;
+    lista::maiusculas(texto, resultado);
+    return resultado;
+}
+
+} // namespace
+
 class TestMaiusculas : public QObject {
     Q_OBJECT
 
@@ -42,7 +52,7 @@ void TestMaiusculas::textos_data() {
 void TestMaiusculas::textos() {
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::maiusculas(texto), esperado);
+    QCOMPARE(maiusculas(texto), esperado);
 }
 
 // Each code of the list's character set, with the capital an operator expects:
@@ -68,7 +78,7 @@ void TestMaiusculas::cadaCodigoWindows1252_data() {
 void TestMaiusculas::cadaCodigoWindows1252() {
     QFETCH(QString, caractere);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::maiusculas(caractere), esperado);
+    QCOMPARE(maiusculas(caractere), esperado);
 }
 
 QTEST_GUILESS_MAIN(TestMaiusculas)
