@@ -10,8 +10,6 @@ namespace plataforma {
 
 namespace {
 
-const FieldValue NullValue;
-
 QString typeName(FieldType type) {
     switch (type) {
     case FieldType::Integer:
@@ -38,13 +36,13 @@ Exception writeError(const Field& field, FieldType given) {
         QStringLiteral("Field '%1' cannot be written as %2").arg(field.name(), typeName(given)));
 }
 
-bool matches(QStringView text, QStringView key, MemTable::LocateOptions options) {
-    if (options.testFlag(MemTable::LocateOption::PartialKey))
-        text = text.first(std::min(text.size(), key.size()));
+bool matches(QAnyStringView text, QStringView key, MemTable::LocateOptions options) {
+    if (options.testFlag(MemTable::LocateOption::PartialKey) && text.size() > key.size())
+        text = text.visit([&key](auto view) { return QAnyStringView(view.first(key.size())); });
     const Qt::CaseSensitivity cs = options.testFlag(MemTable::LocateOption::CaseInsensitive)
                                        ? Qt::CaseInsensitive
                                        : Qt::CaseSensitive;
-    return text.compare(key, cs) == 0;
+    return QAnyStringView::compare(text, key, cs) == 0;
 }
 
 } // namespace
@@ -115,7 +113,10 @@ void MemTable::open() {
         return;
     if (m_fields.empty())
         throw Exception(QStringLiteral("A table needs at least one field"));
-    m_rows.setWidth(fieldCount());
+    std::vector<FieldType> types;
+    for (const Field& field : m_fields)
+        types.push_back(field.type());
+    m_rows.setTypes(std::move(types));
     m_state = State::Browse;
     notify([](TableObserver& o) { o.rowsReset(); });
 }
@@ -233,10 +234,10 @@ bool MemTable::locate(FieldRef fieldRef, const QString& value, LocateOptions opt
     checkBrowseMode();
     const int column = resolve(fieldRef);
     const Field& def = m_fields[column];
+    const bool text = def.type() == FieldType::Text;
     for (int row = 0, rows = rowCount(); row < rows; ++row) {
-        const FieldValue& cell = this->value(row, column);
-        const QString* text = std::get_if<QString>(&cell);
-        if (text ? matches(*text, value, options) : matches(def.editText(cell), value, options)) {
+        if (text ? matches(m_rows.text(row, column), value, options)
+                 : matches(def.editText(m_rows.value(row, column)), value, options)) {
             scrollTo(row);
             m_eof = m_bof = false;
             return true;
@@ -284,8 +285,7 @@ void MemTable::edit() {
         append();
         return;
     }
-    const FieldValue* values = m_rows.row(m_current);
-    m_saved.assign(values, values + fieldCount());
+    m_saved.assign(m_fields.size(), std::nullopt);
     m_state = State::Edit;
     m_modified = false;
 }
@@ -311,7 +311,9 @@ void MemTable::finishPost() {
 void MemTable::cancel() {
     requireOpen();
     if (m_state == State::Edit) {
-        std::copy(m_saved.begin(), m_saved.end(), m_rows.row(m_current));
+        for (int column = 0; column < fieldCount(); ++column)
+            if (const std::optional<FieldValue>& saved = m_saved[column])
+                m_rows.setValue(m_current, column, *saved);
         m_saved.clear();
         m_state = State::Browse;
         m_modified = false;
@@ -330,8 +332,8 @@ void MemTable::cancel() {
     }
 }
 
-const FieldValue& MemTable::currentValue(int column) const {
-    return m_current < 0 ? NullValue : value(m_current, column);
+FieldValue MemTable::currentValue(int column) const {
+    return value(m_current, column);
 }
 
 int MemTable::readable(FieldRef ref) const {
@@ -340,14 +342,16 @@ int MemTable::readable(FieldRef ref) const {
 }
 
 bool MemTable::isNull(FieldRef ref) const {
-    return std::holds_alternative<std::monostate>(currentValue(readable(ref)));
+    const int column = readable(ref);
+    return m_current < 0 || m_rows.isNull(m_current, column);
 }
 
 qint32 MemTable::asInteger(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Integer)
         throw readError(m_fields[column], FieldType::Integer);
-    const auto* number = std::get_if<qint32>(&currentValue(column));
+    const FieldValue v = currentValue(column);
+    const auto* number = std::get_if<qint32>(&v);
     return number ? *number : 0;
 }
 
@@ -358,7 +362,7 @@ QString MemTable::asString(FieldRef ref) const {
 
 Money MemTable::asMoney(FieldRef ref) const {
     const int column = readable(ref);
-    const FieldValue& v = currentValue(column);
+    const FieldValue v = currentValue(column);
     if (const auto* money = std::get_if<Money>(&v))
         return *money;
     if (const auto* number = std::get_if<qint32>(&v))
@@ -377,7 +381,8 @@ Date MemTable::asDate(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Date)
         throw readError(m_fields[column], FieldType::Date);
-    const auto* date = std::get_if<Date>(&currentValue(column));
+    const FieldValue v = currentValue(column);
+    const auto* date = std::get_if<Date>(&v);
     return date ? *date : Date();
 }
 
@@ -385,12 +390,15 @@ QByteArray MemTable::asBytes(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Blob)
         throw readError(m_fields[column], FieldType::Blob);
-    const auto* bytes = std::get_if<QByteArray>(&currentValue(column));
+    const FieldValue v = currentValue(column);
+    const auto* bytes = std::get_if<QByteArray>(&v);
     return bytes ? *bytes : QByteArray();
 }
 
 void MemTable::store(int column, FieldValue value) {
-    m_rows.row(m_current)[column] = std::move(value);
+    if (!m_saved.empty() && !m_saved[column])
+        m_saved[column] = m_rows.value(m_current, column);
+    m_rows.setValue(m_current, column, value);
     m_modified = true;
     const int row = m_current;
     notify([row](TableObserver& o) { o.rowChanged(row); });
@@ -477,10 +485,10 @@ void MemTable::setNull(FieldRef ref) {
     store(resolve(ref), std::monostate());
 }
 
-const FieldValue& MemTable::value(int row, int column) const {
+FieldValue MemTable::value(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= fieldCount())
-        return NullValue;
-    return m_rows.row(row)[column];
+        return {};
+    return m_rows.value(row, column);
 }
 
 QString MemTable::displayText(int row, int column) const {

@@ -105,7 +105,7 @@ public:
     void setNull(FieldRef field);
 
     // Any row, for views; row and field are 0-based positions.
-    const FieldValue& value(int row, int field) const;
+    FieldValue value(int row, int field) const;
     QString displayText(int row, int field) const;
     QString editText(int row, int field) const;
 
@@ -127,7 +127,7 @@ private:
     void requireEditing() const;
     int resolve(FieldRef ref) const;
     int readable(FieldRef ref) const;
-    const FieldValue& currentValue(int field) const;
+    FieldValue currentValue(int field) const;
     void store(int field, FieldValue value);
     // shown() gives the value's text for the error message.
     template <typename Shown> void storeMoney(int field, std::optional<Money> value, Shown shown);
@@ -141,8 +141,9 @@ private:
     // Each field's name in bytes when it is plain ASCII, else empty.
     std::vector<QByteArray> m_asciiNames;
     RowStore m_rows;
-    // The current row as it was before edit(), to restore on cancel().
-    std::vector<FieldValue> m_saved;
+    // While a row is edited, each field's value before its first change, to
+    // restore on cancel(); the fields not changed stay empty.
+    std::vector<std::optional<FieldValue>> m_saved;
     State m_state = State::Inactive;
     int m_current = -1;
     bool m_eof = true;

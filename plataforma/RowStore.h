@@ -1,18 +1,31 @@
 #pragma once
 
+#include "Field.h"
 #include "FieldValue.h"
 
+#include <QAnyStringView>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace plataforma {
 
-// The rows of a MemTable, kept in blocks so that growing the table never moves
-// or copies the rows already stored.
+// The rows of a MemTable, packed so that a list of a million products fits in
+// a fraction of what a variant per value would take. A row is a run of bytes:
+// a bit per field telling whether it holds a value, then each field in its
+// smallest form (4 bytes for integers and dates, 8 for money). Texts and bytes
+// live in an area shared by a block of rows, the row keeping where; a text
+// whose characters all fit Latin-1 takes a byte per character, any other two.
+//
+// Rows are kept in blocks, so that growing the table never moves or copies the
+// rows already stored. A value that is replaced leaves its old characters
+// behind; when they come to outweigh the live ones the block's area is packed
+// again.
 class RowStore {
 public:
-    // Fields per row; set while the store is empty.
-    void setWidth(int fields) { m_width = fields; }
+    // The type of each field of a row; set while the store is empty.
+    void setTypes(std::vector<FieldType> types);
 
     int rowCount() const { return m_rows; }
     void clear();
@@ -20,20 +33,62 @@ public:
     void appendRow();
     void removeLastRow();
 
-    FieldValue* row(int index) { return rowStart(index); }
-    const FieldValue* row(int index) const { return rowStart(index); }
+    bool isNull(int row, int field) const;
+    FieldValue value(int row, int field) const;
+    // A text field's characters without a copy, valid until the store next
+    // changes; empty when the field is.
+    QAnyStringView text(int row, int field) const;
+    // value is empty or of the field's type.
+    void setValue(int row, int field, const FieldValue& value);
 
 private:
+    // Where a text or a byte string lies in its block's area.
+    struct Span {
+        std::uint32_t offset = 0;
+        // Characters or bytes, with WideText set for a text kept in UTF-16.
+        std::uint32_t size = 0;
+    };
+    struct Block {
+        std::unique_ptr<std::byte[]> rows;
+        std::vector<char> area;
+        // Bytes of the area that no value refers to any more.
+        std::size_t unused = 0;
+    };
+
     static constexpr int RowsPerBlock = 4096;
+    static constexpr std::uint32_t WideText = 0x80000000u;
 
-    FieldValue* rowStart(int index) const {
-        return m_blocks[static_cast<std::size_t>(index / RowsPerBlock)].get() +
-               static_cast<std::ptrdiff_t>(index % RowsPerBlock) * m_width;
+    Block& blockOf(int row) { return m_blocks[static_cast<std::size_t>(row / RowsPerBlock)]; }
+    const Block& blockOf(int row) const {
+        return m_blocks[static_cast<std::size_t>(row / RowsPerBlock)];
     }
+    std::byte* rowStart(const Block& block, int row) const {
+        return block.rows.get() + static_cast<std::ptrdiff_t>(row % RowsPerBlock) * m_rowSize;
+    }
+    std::byte* cell(const Block& block, int row, int field) const {
+        return rowStart(block, row) + m_offsets[static_cast<std::size_t>(field)];
+    }
+    bool holdsArea(int field) const;
+    static bool present(const std::byte* row, int field);
+    static void setPresent(std::byte* row, int field, bool present);
+    static Span spanAt(const std::byte* cell);
+    static std::size_t bytesOf(Span span);
 
-    int m_width = 0;
+    void newBlock();
+    // Forgets the text or bytes the field holds, if any.
+    void release(Block& block, int row, int field);
+    static Span store(Block& block, QStringView text);
+    static Span store(Block& block, QByteArrayView bytes);
+    // Room at the end of the area, aligned for the characters that go there;
+    // its offset.
+    static std::uint32_t reserve(Block& block, std::size_t bytes, std::size_t alignment);
+    void packIfWasteful(Block& block, int firstRow);
+
+    std::vector<FieldType> m_types;
+    std::vector<std::size_t> m_offsets;
+    std::size_t m_rowSize = 0;
     int m_rows = 0;
-    std::vector<std::unique_ptr<FieldValue[]>> m_blocks;
+    std::vector<Block> m_blocks;
 };
 
 } // namespace plataforma
