@@ -33,7 +33,7 @@ void GravacaoProduto::gravar(LinhaProduto& linha, int linhaDoArquivo) {
     gravarInteiro(p.codigo, linha.LerCampo(), 0);
     m_tabela.setString(p.descricao, maiusculas(linha.LerCampo()));
     m_tabela.setString(p.fabricante, maiusculas(linha.LerCampo()));
-    m_tabela.setString(p.barras, linha.LerCampo().toString());
+    m_tabela.setString(p.barras, linha.LerCampo());
     gravarDecimal(p.preco, linha.LerCampo());
     gravarDecimal(p.precoDesconto, linha.LerCampo());
     gravarDecimal(p.precoPromocao, linha.LerCampo());

@@ -357,6 +357,8 @@ qint32 MemTable::asInteger(FieldRef ref) const {
 
 QString MemTable::asString(FieldRef ref) const {
     const int column = readable(ref);
+    if (m_fields[column].type() == FieldType::Text)
+        return m_current < 0 ? QString() : m_rows.text(m_current, column).toString();
     return m_fields[column].editText(currentValue(column));
 }
 
@@ -395,13 +397,17 @@ QByteArray MemTable::asBytes(FieldRef ref) const {
     return bytes ? *bytes : QByteArray();
 }
 
-void MemTable::store(int column, FieldValue value) {
+template <typename Write> void MemTable::change(int column, Write write) {
     if (!m_saved.empty() && !m_saved[column])
         m_saved[column] = m_rows.value(m_current, column);
-    m_rows.setValue(m_current, column, value);
+    write();
     m_modified = true;
     const int row = m_current;
     notify([row](TableObserver& o) { o.rowChanged(row); });
+}
+
+void MemTable::store(int column, const FieldValue& value) {
+    change(column, [&] { m_rows.setValue(m_current, column, value); });
 }
 
 template <typename Shown>
@@ -429,11 +435,15 @@ void MemTable::setInteger(FieldRef ref, qint32 value) {
 }
 
 void MemTable::setString(FieldRef ref, const QString& value) {
+    setString(ref, QStringView(value));
+}
+
+void MemTable::setString(FieldRef ref, QStringView value) {
     requireEditing();
     const int column = resolve(ref);
     const Field& def = m_fields[column];
     if (def.type() == FieldType::Text) {
-        store(column, value.size() > def.size() ? value.left(def.size()) : value);
+        change(column, [&] { m_rows.setText(m_current, column, value.left(def.size())); });
     } else if (def.type() == FieldType::Integer) {
         if (value.isEmpty()) {
             store(column, std::monostate());
@@ -441,7 +451,7 @@ void MemTable::setString(FieldRef ref, const QString& value) {
         }
         const std::optional<qint32> number = parseInt32(value);
         if (!number)
-            throw invalidIntegerError(value, def.name());
+            throw invalidIntegerError(value.toString(), def.name());
         store(column, *number);
     } else {
         throw writeError(def, FieldType::Text);

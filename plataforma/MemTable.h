@@ -98,6 +98,8 @@ public:
     // by the whole-number rule (empty text makes the field null).
     void setInteger(FieldRef field, qint32 value);
     void setString(FieldRef field, const QString& value);
+    // The table keeps a copy of the characters, so a view will do.
+    void setString(FieldRef field, QStringView value);
     void setMoney(FieldRef field, Money value);
     void setFloat(FieldRef field, double value);
     void setDate(FieldRef field, Date value);
@@ -128,7 +130,9 @@ private:
     int resolve(FieldRef ref) const;
     int readable(FieldRef ref) const;
     FieldValue currentValue(int field) const;
-    void store(int field, FieldValue value);
+    void store(int field, const FieldValue& value);
+    // write puts the new value in the current row.
+    template <typename Write> void change(int field, Write write);
     // shown() gives the value's text for the error message.
     template <typename Shown> void storeMoney(int field, std::optional<Money> value, Shown shown);
     void checkBrowseMode();

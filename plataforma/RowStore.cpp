@@ -24,6 +24,12 @@ template <typename T> void put(std::byte* at, const T& value) {
     std::memcpy(at, &value, sizeof value);
 }
 
+void setPresent(std::byte* row, int field, bool present) {
+    std::byte& bits = row[static_cast<unsigned>(field) / 8];
+    const auto bit = static_cast<std::byte>(1u << static_cast<unsigned>(field) % 8);
+    bits = present ? bits | bit : bits & ~bit;
+}
+
 } // namespace
 
 void RowStore::setTypes(std::vector<FieldType> types) {
@@ -45,7 +51,7 @@ void RowStore::clear() {
 }
 
 void RowStore::appendRow() {
-    if (m_rows % RowsPerBlock == 0)
+    if (static_cast<std::size_t>(m_rows) % RowsPerBlock == 0)
         newBlock();
     ++m_rows;
 }
@@ -53,7 +59,7 @@ void RowStore::appendRow() {
 void RowStore::newBlock() {
     Block block;
     // Zeroed: every field of every row empty.
-    block.rows = std::make_unique<std::byte[]>(static_cast<std::size_t>(RowsPerBlock) * m_rowSize);
+    block.rows = std::make_unique<std::byte[]>(RowsPerBlock * m_rowSize);
     if (!m_blocks.empty()) {
         // The block before is full: it gives back its spare room, and the texts of the
         // next rows will likely take about as much as its own did.
@@ -67,7 +73,7 @@ void RowStore::newBlock() {
 
 void RowStore::removeLastRow() {
     const int row = --m_rows;
-    if (row % RowsPerBlock == 0) {
+    if (static_cast<std::size_t>(row) % RowsPerBlock == 0) {
         m_blocks.pop_back();
         return;
     }
@@ -75,30 +81,7 @@ void RowStore::removeLastRow() {
     for (int field = 0; field < static_cast<int>(m_types.size()); ++field)
         release(block, row, field);
     std::fill_n(rowStart(block, row), m_rowSize, std::byte{0});
-    packIfWasteful(block, row - row % RowsPerBlock);
-}
-
-bool RowStore::holdsArea(int field) const {
-    const FieldType type = m_types[static_cast<std::size_t>(field)];
-    return type == FieldType::Text || type == FieldType::Blob;
-}
-
-bool RowStore::present(const std::byte* row, int field) {
-    return std::to_integer<int>(row[field / 8]) & (1 << (field % 8));
-}
-
-void RowStore::setPresent(std::byte* row, int field, bool present) {
-    const auto bit = static_cast<std::byte>(1 << (field % 8));
-    row[field / 8] = present ? row[field / 8] | bit : row[field / 8] & ~bit;
-}
-
-RowStore::Span RowStore::spanAt(const std::byte* cell) {
-    return load<Span>(cell);
-}
-
-std::size_t RowStore::bytesOf(Span span) {
-    return span.size & WideText ? std::size_t{span.size & ~WideText} * sizeof(char16_t)
-                                : std::size_t{span.size};
+    packIfWasteful(block, row);
 }
 
 bool RowStore::isNull(int row, int field) const {
@@ -140,25 +123,41 @@ QAnyStringView RowStore::text(int row, int field) const {
 
 void RowStore::setValue(int row, int field, const FieldValue& value) {
     Block& block = blockOf(row);
-    std::byte* start = rowStart(block, row);
     std::byte* at = cell(block, row, field);
-    const auto* newText = std::get_if<QString>(&value);
-    if (newText || std::holds_alternative<QByteArray>(value)) {
-        const Span span =
-            newText ? store(block, *newText) : store(block, std::get<QByteArray>(value));
-        release(block, row, field);
-        put(at, span);
-    } else if (const auto* number = std::get_if<qint32>(&value)) {
-        put(at, *number);
-    } else if (const auto* money = std::get_if<Money>(&value)) {
-        put(at, money->units());
-    } else if (const auto* date = std::get_if<Date>(&value)) {
-        put(at, date->dayNumber());
-    } else {
-        release(block, row, field);
+    const bool null = std::holds_alternative<std::monostate>(value);
+    switch (m_types[static_cast<std::size_t>(field)]) {
+    case FieldType::Integer:
+        if (!null)
+            put(at, std::get<qint32>(value));
+        break;
+    case FieldType::Money:
+        if (!null)
+            put(at, std::get<Money>(value).units());
+        break;
+    case FieldType::Date:
+        if (!null)
+            put(at, std::get<Date>(value).dayNumber());
+        break;
+    case FieldType::Text:
+        replace(block, row, field, null ? Span() : store(block, std::get<QString>(value)));
+        break;
+    case FieldType::Blob:
+        replace(block, row, field, null ? Span() : store(block, std::get<QByteArray>(value)));
+        break;
     }
-    setPresent(start, field, !std::holds_alternative<std::monostate>(value));
-    packIfWasteful(block, row - row % RowsPerBlock);
+    setPresent(rowStart(block, row), field, !null);
+}
+
+void RowStore::setText(int row, int field, QStringView text) {
+    Block& block = blockOf(row);
+    replace(block, row, field, store(block, text));
+    setPresent(rowStart(block, row), field, true);
+}
+
+void RowStore::replace(Block& block, int row, int field, Span span) {
+    release(block, row, field);
+    put(cell(block, row, field), span);
+    packIfWasteful(block, row);
 }
 
 void RowStore::release(Block& block, int row, int field) {
@@ -167,28 +166,35 @@ void RowStore::release(Block& block, int row, int field) {
 }
 
 RowStore::Span RowStore::store(Block& block, QStringView text) {
+    const std::uint32_t offset = reserve(block, static_cast<std::size_t>(text.size()), false);
     const auto size = static_cast<std::uint32_t>(text.size());
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; })) {
-        const std::uint32_t offset = reserve(block, size, 1);
-        std::transform(text.begin(), text.end(), block.area.data() + offset,
-                       [](QChar c) { return static_cast<char>(c.unicode()); });
-        return {offset, size};
+    char* to = block.area.data() + offset;
+    const char16_t* from = text.utf16();
+    // One pass that both narrows and looks at every character, which
+    // vectorizes, beats looking first and narrowing after.
+    char16_t all = 0;
+    for (std::uint32_t i = 0; i < size; ++i) {
+        all |= from[i];
+        to[i] = static_cast<char>(from[i]);
     }
-    const std::uint32_t offset = reserve(block, size * sizeof(char16_t), alignof(char16_t));
-    std::memcpy(block.area.data() + offset, text.utf16(), size * sizeof(char16_t));
-    return {offset, size | WideText};
+    if (all <= 0xFF)
+        return {offset, size};
+    block.area.resize(offset);
+    const std::uint32_t wide = reserve(block, size * sizeof(char16_t), true);
+    std::memcpy(block.area.data() + wide, from, size * sizeof(char16_t));
+    return {wide, size | WideText};
 }
 
 RowStore::Span RowStore::store(Block& block, QByteArrayView bytes) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    const std::uint32_t offset = reserve(block, size, 1);
+    const std::uint32_t offset = reserve(block, static_cast<std::size_t>(bytes.size()), false);
     std::copy(bytes.begin(), bytes.end(), block.area.data() + offset);
-    return {offset, size};
+    return {offset, static_cast<std::uint32_t>(bytes.size())};
 }
 
-std::uint32_t RowStore::reserve(Block& block, std::size_t bytes, std::size_t alignment) {
+std::uint32_t RowStore::reserve(Block& block, std::size_t bytes, bool wide) {
+    static_assert(alignof(char16_t) <= 2);
     std::vector<char>& area = block.area;
-    const std::size_t offset = (area.size() + alignment - 1) / alignment * alignment;
+    const std::size_t offset = wide ? (area.size() + 1) & ~std::size_t{1} : area.size();
     if (bytes > LargestArea - offset)
         throw Exception(QStringLiteral("The table's texts take more room than it can keep"));
     block.unused += offset - area.size();
@@ -196,21 +202,22 @@ std::uint32_t RowStore::reserve(Block& block, std::size_t bytes, std::size_t ali
     return static_cast<std::uint32_t>(offset);
 }
 
-void RowStore::packIfWasteful(Block& block, int firstRow) {
+// row is any row of the block.
+void RowStore::packIfWasteful(Block& block, int row) {
     if (block.unused < LeastWasteToPack || block.unused * 2 < block.area.size())
         return;
+    const int firstRow = row - static_cast<int>(static_cast<std::size_t>(row) % RowsPerBlock);
     Block packed;
     packed.area.reserve(block.area.size() - block.unused);
-    const int endRow = std::min(firstRow + RowsPerBlock, m_rows);
-    for (int row = firstRow; row < endRow; ++row) {
+    const int endRow = std::min(firstRow + static_cast<int>(RowsPerBlock), m_rows);
+    for (int packing = firstRow; packing < endRow; ++packing) {
         for (int field = 0; field < static_cast<int>(m_types.size()); ++field) {
-            if (!holdsArea(field) || !present(rowStart(block, row), field))
+            if (!holdsArea(field) || !present(rowStart(block, packing), field))
                 continue;
-            std::byte* at = cell(block, row, field);
+            std::byte* at = cell(block, packing, field);
             Span span = spanAt(at);
             const std::size_t bytes = bytesOf(span);
-            const std::uint32_t offset =
-                reserve(packed, bytes, span.size & WideText ? alignof(char16_t) : 1);
+            const std::uint32_t offset = reserve(packed, bytes, span.size & WideText);
             std::memcpy(packed.area.data() + offset, block.area.data() + span.offset, bytes);
             span.offset = offset;
             put(at, span);

@@ -6,6 +6,7 @@
 #include <QAnyStringView>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     QAnyStringView text(int row, int field) const;
     // value is empty or of the field's type.
     void setValue(int row, int field, const FieldValue& value);
+    // The same for a text field, without a QString.
+    void setText(int row, int field, QStringView text);
 
 private:
     // Where a text or a byte string lies in its block's area.
@@ -55,34 +58,49 @@ private:
         std::size_t unused = 0;
     };
 
-    static constexpr int RowsPerBlock = 4096;
+    static constexpr std::size_t RowsPerBlock = 4096;
     static constexpr std::uint32_t WideText = 0x80000000u;
 
-    Block& blockOf(int row) { return m_blocks[static_cast<std::size_t>(row / RowsPerBlock)]; }
+    // Rows and fields are never negative: unsigned, the divisions are shifts.
+    Block& blockOf(int row) { return m_blocks[static_cast<std::size_t>(row) / RowsPerBlock]; }
     const Block& blockOf(int row) const {
-        return m_blocks[static_cast<std::size_t>(row / RowsPerBlock)];
+        return m_blocks[static_cast<std::size_t>(row) / RowsPerBlock];
     }
     std::byte* rowStart(const Block& block, int row) const {
-        return block.rows.get() + static_cast<std::ptrdiff_t>(row % RowsPerBlock) * m_rowSize;
+        return block.rows.get() + static_cast<std::size_t>(row) % RowsPerBlock * m_rowSize;
     }
     std::byte* cell(const Block& block, int row, int field) const {
         return rowStart(block, row) + m_offsets[static_cast<std::size_t>(field)];
     }
-    bool holdsArea(int field) const;
-    static bool present(const std::byte* row, int field);
-    static void setPresent(std::byte* row, int field, bool present);
-    static Span spanAt(const std::byte* cell);
-    static std::size_t bytesOf(Span span);
+    bool holdsArea(int field) const {
+        const FieldType type = m_types[static_cast<std::size_t>(field)];
+        return type == FieldType::Text || type == FieldType::Blob;
+    }
+    static bool present(const std::byte* row, int field) {
+        const auto bit = static_cast<unsigned>(field);
+        return (row[bit / 8] & static_cast<std::byte>(1u << bit % 8)) != std::byte{0};
+    }
+    static Span spanAt(const std::byte* cell) {
+        Span span;
+        std::memcpy(&span, cell, sizeof span);
+        return span;
+    }
+    static std::size_t bytesOf(Span span) {
+        return span.size & WideText ? std::size_t{span.size & ~WideText} * sizeof(char16_t)
+                                    : std::size_t{span.size};
+    }
 
     void newBlock();
+    // Puts a text or bytes in the place of what the field held.
+    void replace(Block& block, int row, int field, Span span);
     // Forgets the text or bytes the field holds, if any.
     void release(Block& block, int row, int field);
     static Span store(Block& block, QStringView text);
     static Span store(Block& block, QByteArrayView bytes);
-    // Room at the end of the area, aligned for the characters that go there;
-    // its offset.
-    static std::uint32_t reserve(Block& block, std::size_t bytes, std::size_t alignment);
-    void packIfWasteful(Block& block, int firstRow);
+    // Room at the end of the area, at an even offset when wide is set; its
+    // offset.
+    static std::uint32_t reserve(Block& block, std::size_t bytes, bool wide);
+    void packIfWasteful(Block& block, int row);
 
     std::vector<FieldType> m_types;
     std::vector<std::size_t> m_offsets;
