@@ -31,8 +31,10 @@ void GravacaoProduto::gravar(LinhaProduto& linha, int linhaDoArquivo) {
     m_linhaDoArquivo = linhaDoArquivo;
     const Posicoes& p = m_posicoes;
     gravarInteiro(p.codigo, linha.LerCampo(), 0);
-    m_tabela.setString(p.descricao, maiusculas(linha.LerCampo()));
-    m_tabela.setString(p.fabricante, maiusculas(linha.LerCampo()));
+    maiusculas(linha.LerCampo(), m_maiusculas);
+    m_tabela.setString(p.descricao, m_maiusculas);
+    maiusculas(linha.LerCampo(), m_maiusculas);
+    m_tabela.setString(p.fabricante, m_maiusculas);
     m_tabela.setString(p.barras, linha.LerCampo());
     gravarDecimal(p.preco, linha.LerCampo());
     gravarDecimal(p.precoDesconto, linha.LerCampo());

@@ -45,6 +45,9 @@ private:
     CamposIlegiveis* m_ilegiveis;
     const LinhaProduto* m_linha = nullptr;
     int m_linhaDoArquivo = 0;
+    // Room for a field in upper case, taken once for the whole load: the table
+    // keeps a copy of the characters.
+    QString m_maiusculas;
 };
 
 } // namespace lista

@@ -32,12 +32,11 @@ char16_t maiuscula(char16_t c) {
 
 } // namespace
 
-QString maiusculas(QStringView texto) {
-    QString resultado(texto.size(), Qt::Uninitialized);
-    char16_t* destino = reinterpret_cast<char16_t*>(resultado.data());
+void maiusculas(QStringView texto, QString& destino) {
+    destino.resize(texto.size());
+    char16_t* letras = reinterpret_cast<char16_t*>(destino.data());
     for (qsizetype i = 0; i < texto.size(); ++i)
-        destino[i] = maiuscula(texto[i].unicode());
-    return resultado;
+        letras[i] = maiuscula(texto[i].unicode());
 }
 
 } // namespace lista

@@ -10,6 +10,9 @@ namespace lista {
 // case is one character that Windows-1252 also holds; the rest are kept as
 // they are, so "µg" never turns into a Greek "ΜG" (read as "MG", a thousandfold
 // dose) and "ß" never grows into "SS" before the field is cut to size.
-QString maiusculas(QStringView texto);
+//
+// The result replaces what destino held; destino keeps its room, so that a
+// load passing the same one for every field allocates nothing.
+void maiusculas(QStringView texto, QString& destino);
 
 } // namespace lista

@@ -63,10 +63,10 @@ void RowStore::newBlock() {
     if (!m_blocks.empty()) {
         // The block before is full: it gives back its spare room, and the texts of the
         // next rows will likely take about as much as its own did.
-        std::vector<char>& previous = m_blocks.back().area;
-        if (previous.capacity() - previous.size() > previous.size() / 8)
-            previous.shrink_to_fit();
-        block.area.reserve(previous.size() + previous.size() / 16);
+        Block& previous = m_blocks.back();
+        if (previous.capacity - previous.used > previous.used / 8)
+            setCapacity(previous, previous.used);
+        setCapacity(block, previous.used + previous.used / 16);
     }
     m_blocks.push_back(std::move(block));
 }
@@ -104,7 +104,7 @@ FieldValue RowStore::value(int row, int field) const {
         return text(row, field).toString();
     case FieldType::Blob: {
         const Span span = spanAt(at);
-        return QByteArray(block.area.data() + span.offset, span.size);
+        return QByteArray(block.area.get() + span.offset, span.size);
     }
     }
     return {};
@@ -115,7 +115,7 @@ QAnyStringView RowStore::text(int row, int field) const {
     if (!present(rowStart(block, row), field))
         return {};
     const Span span = spanAt(cell(block, row, field));
-    const char* at = block.area.data() + span.offset;
+    const char* at = block.area.get() + span.offset;
     if (span.size & WideText)
         return QStringView(reinterpret_cast<const char16_t*>(at), span.size & ~WideText);
     return QLatin1StringView(at, span.size);
@@ -168,7 +168,7 @@ void RowStore::release(Block& block, int row, int field) {
 RowStore::Span RowStore::store(Block& block, QStringView text) {
     const std::uint32_t offset = reserve(block, static_cast<std::size_t>(text.size()), false);
     const auto size = static_cast<std::uint32_t>(text.size());
-    char* to = block.area.data() + offset;
+    char* to = block.area.get() + offset;
     const char16_t* from = text.utf16();
     // One pass that both narrows and looks at every character, which
     // vectorizes, beats looking first and narrowing after.
@@ -179,36 +179,44 @@ RowStore::Span RowStore::store(Block& block, QStringView text) {
     }
     if (all <= 0xFF)
         return {offset, size};
-    block.area.resize(offset);
+    block.used = offset;
     const std::uint32_t wide = reserve(block, size * sizeof(char16_t), true);
-    std::memcpy(block.area.data() + wide, from, size * sizeof(char16_t));
+    std::memcpy(block.area.get() + wide, from, size * sizeof(char16_t));
     return {wide, size | WideText};
 }
 
 RowStore::Span RowStore::store(Block& block, QByteArrayView bytes) {
     const std::uint32_t offset = reserve(block, static_cast<std::size_t>(bytes.size()), false);
-    std::copy(bytes.begin(), bytes.end(), block.area.data() + offset);
+    std::copy(bytes.begin(), bytes.end(), block.area.get() + offset);
     return {offset, static_cast<std::uint32_t>(bytes.size())};
 }
 
 std::uint32_t RowStore::reserve(Block& block, std::size_t bytes, bool wide) {
     static_assert(alignof(char16_t) <= 2);
-    std::vector<char>& area = block.area;
-    const std::size_t offset = wide ? (area.size() + 1) & ~std::size_t{1} : area.size();
-    if (bytes > LargestArea - offset)
+    const std::size_t offset = wide ? (block.used + 1) & ~std::size_t{1} : block.used;
+    if (bytes > LargestArea || offset > LargestArea - bytes)
         throw Exception(QStringLiteral("The table's texts take more room than it can keep"));
-    block.unused += offset - area.size();
-    area.resize(offset + bytes);
+    if (offset + bytes > block.capacity)
+        setCapacity(block, std::max(offset + bytes, 2 * block.capacity));
+    block.unused += offset - block.used;
+    block.used = offset + bytes;
     return static_cast<std::uint32_t>(offset);
+}
+
+void RowStore::setCapacity(Block& block, std::size_t capacity) {
+    auto area = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(block.area.get(), block.used, area.get());
+    block.area = std::move(area);
+    block.capacity = capacity;
 }
 
 // row is any row of the block.
 void RowStore::packIfWasteful(Block& block, int row) {
-    if (block.unused < LeastWasteToPack || block.unused * 2 < block.area.size())
+    if (block.unused < LeastWasteToPack || block.unused * 2 < block.used)
         return;
     const int firstRow = row - static_cast<int>(static_cast<std::size_t>(row) % RowsPerBlock);
     Block packed;
-    packed.area.reserve(block.area.size() - block.unused);
+    setCapacity(packed, block.used - block.unused);
     const int endRow = std::min(firstRow + static_cast<int>(RowsPerBlock), m_rows);
     for (int packing = firstRow; packing < endRow; ++packing) {
         for (int field = 0; field < static_cast<int>(m_types.size()); ++field) {
@@ -218,13 +226,13 @@ void RowStore::packIfWasteful(Block& block, int row) {
             Span span = spanAt(at);
             const std::size_t bytes = bytesOf(span);
             const std::uint32_t offset = reserve(packed, bytes, span.size & WideText);
-            std::memcpy(packed.area.data() + offset, block.area.data() + span.offset, bytes);
+            std::memcpy(packed.area.get() + offset, block.area.get() + span.offset, bytes);
             span.offset = offset;
             put(at, span);
         }
     }
-    block.area = std::move(packed.area);
-    block.unused = packed.unused;
+    packed.rows = std::move(block.rows);
+    block = std::move(packed);
 }
 
 } // namespace plataforma

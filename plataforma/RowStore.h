@@ -53,7 +53,11 @@ private:
     };
     struct Block {
         std::unique_ptr<std::byte[]> rows;
-        std::vector<char> area;
+        // capacity bytes, of which the first used are taken: a std::vector
+        // would zero every byte it adds before the text is written there.
+        std::unique_ptr<char[]> area;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
         // Bytes of the area that no value refers to any more.
         std::size_t unused = 0;
     };
@@ -100,6 +104,7 @@ private:
     // Room at the end of the area, at an even offset when wide is set; its
     // offset.
     static std::uint32_t reserve(Block& block, std::size_t bytes, bool wide);
+    static void setCapacity(Block& block, std::size_t capacity);
     void packIfWasteful(Block& block, int row);
 
     std::vector<FieldType> m_types;

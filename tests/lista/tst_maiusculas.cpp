@@ -42,7 +42,10 @@ void TestMaiusculas::textos_data() {
 void TestMaiusculas::textos() {
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::maiusculas(texto), esperado);
+    // Room left from a longer text must not show through.
+    QString destino(80, u'x');
+    lista::maiusculas(texto, destino);
+    QCOMPARE(destino, esperado);
 }
 
 // Each code of the list's character set, with the capital an operator expects:
@@ -68,7 +71,9 @@ void TestMaiusculas::cadaCodigoWindows1252_data() {
 void TestMaiusculas::cadaCodigoWindows1252() {
     QFETCH(QString, caractere);
     QFETCH(QString, esperado);
-    QCOMPARE(lista::maiusculas(caractere), esperado);
+    QString destino;
+    lista::maiusculas(caractere, destino);
+    QCOMPARE(destino, esperado);
 }
 
 QTEST_GUILESS_MAIN(TestMaiusculas)
