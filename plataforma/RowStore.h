@@ -15,9 +15,10 @@ namespace plataforma {
 // The rows of a MemTable, packed so that a list of a million products fits in
 // a fraction of what a variant per value would take. A row is a run of bytes:
 // a bit per field telling whether it holds a value, then each field in its
-// smallest form (4 bytes for integers and dates, 8 for money). Texts and bytes
-// live in an area shared by a block of rows, the row keeping where; a text
-// whose characters all fit Latin-1 takes a byte per character, any other two.
+// smallest form: 4 bytes for integers and dates, 8 for money and for where a
+// text or byte string lies. Those live in an area shared by a block of rows; a
+// text whose characters all fit Latin-1 takes a byte per character there, any
+// other two.
 //
 // Rows are kept in blocks, so that growing the table never moves or copies the
 // rows already stored. A value that is replaced leaves its old characters
