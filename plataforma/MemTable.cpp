@@ -350,9 +350,7 @@ qint32 MemTable::asInteger(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Integer)
         throw readError(m_fields[column], FieldType::Integer);
-    const FieldValue v = currentValue(column);
-    const auto* number = std::get_if<qint32>(&v);
-    return number ? *number : 0;
+    return m_current < 0 ? 0 : m_rows.integer(m_current, column);
 }
 
 QString MemTable::asString(FieldRef ref) const {
@@ -364,15 +362,14 @@ QString MemTable::asString(FieldRef ref) const {
 
 Money MemTable::asMoney(FieldRef ref) const {
     const int column = readable(ref);
-    const FieldValue v = currentValue(column);
-    if (const auto* money = std::get_if<Money>(&v))
-        return *money;
-    if (const auto* number = std::get_if<qint32>(&v))
-        return Money::fromUnits(qint64{*number} * Money::UnitsPerWhole);
     const FieldType type = m_fields[column].type();
     if (type != FieldType::Money && type != FieldType::Integer)
         throw readError(m_fields[column], FieldType::Money);
-    return {};
+    if (m_current < 0)
+        return {};
+    if (type == FieldType::Integer)
+        return Money::fromUnits(qint64{m_rows.integer(m_current, column)} * Money::UnitsPerWhole);
+    return m_rows.money(m_current, column);
 }
 
 double MemTable::asFloat(FieldRef ref) const {
@@ -383,9 +380,7 @@ Date MemTable::asDate(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Date)
         throw readError(m_fields[column], FieldType::Date);
-    const FieldValue v = currentValue(column);
-    const auto* date = std::get_if<Date>(&v);
-    return date ? *date : Date();
+    return m_current < 0 ? Date() : m_rows.date(m_current, column);
 }
 
 QByteArray MemTable::asBytes(FieldRef ref) const {
@@ -415,7 +410,7 @@ void MemTable::storeMoney(int column, std::optional<Money> value, Shown shown) {
     const std::optional<Money> stored = value ? value->toFieldValue() : std::nullopt;
     if (!stored)
         throw moneyRangeError(shown(), m_fields[column].name());
-    store(column, *stored);
+    change(column, [&] { m_rows.setMoney(m_current, column, *stored); });
 }
 
 void MemTable::setInteger(FieldRef ref, qint32 value) {
@@ -423,7 +418,7 @@ void MemTable::setInteger(FieldRef ref, qint32 value) {
     const int column = resolve(ref);
     switch (m_fields[column].type()) {
     case FieldType::Integer:
-        store(column, value);
+        change(column, [&] { m_rows.setInteger(m_current, column, value); });
         break;
     case FieldType::Money:
         storeMoney(column, Money::fromUnits(qint64{value} * Money::UnitsPerWhole),
@@ -452,7 +447,7 @@ void MemTable::setString(FieldRef ref, QStringView value) {
         const std::optional<qint32> number = parseInt32(value);
         if (!number)
             throw invalidIntegerError(value.toString(), def.name());
-        store(column, *number);
+        change(column, [&] { m_rows.setInteger(m_current, column, *number); });
     } else {
         throw writeError(def, FieldType::Text);
     }
@@ -479,7 +474,7 @@ void MemTable::setDate(FieldRef ref, Date value) {
     const int column = resolve(ref);
     if (m_fields[column].type() != FieldType::Date)
         throw writeError(m_fields[column], FieldType::Date);
-    store(column, value);
+    change(column, [&] { m_rows.setDate(m_current, column, value); });
 }
 
 void MemTable::setBytes(FieldRef ref, const QByteArray& value) {

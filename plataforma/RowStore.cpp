@@ -24,12 +24,6 @@ template <typename T> void put(std::byte* at, const T& value) {
     std::memcpy(at, &value, sizeof value);
 }
 
-void setPresent(std::byte* row, int field, bool present) {
-    std::byte& bits = row[static_cast<unsigned>(field) / 8];
-    const auto bit = static_cast<std::byte>(1u << static_cast<unsigned>(field) % 8);
-    bits = present ? bits | bit : bits & ~bit;
-}
-
 } // namespace
 
 void RowStore::setTypes(std::vector<FieldType> types) {
@@ -122,36 +116,30 @@ QAnyStringView RowStore::text(int row, int field) const {
 }
 
 void RowStore::setValue(int row, int field, const FieldValue& value) {
-    Block& block = blockOf(row);
-    std::byte* at = cell(block, row, field);
-    const bool null = std::holds_alternative<std::monostate>(value);
-    switch (m_types[static_cast<std::size_t>(field)]) {
-    case FieldType::Integer:
-        if (!null)
-            put(at, std::get<qint32>(value));
-        break;
-    case FieldType::Money:
-        if (!null)
-            put(at, std::get<Money>(value).units());
-        break;
-    case FieldType::Date:
-        if (!null)
-            put(at, std::get<Date>(value).dayNumber());
-        break;
-    case FieldType::Text:
-        replace(block, row, field, null ? Span() : store(block, std::get<QString>(value)));
-        break;
-    case FieldType::Blob:
-        replace(block, row, field, null ? Span() : store(block, std::get<QByteArray>(value)));
-        break;
+    if (const auto* number = std::get_if<qint32>(&value)) {
+        setInteger(row, field, *number);
+    } else if (const auto* money = std::get_if<Money>(&value)) {
+        setMoney(row, field, *money);
+    } else if (const auto* date = std::get_if<Date>(&value)) {
+        setDate(row, field, *date);
+    } else if (const auto* text = std::get_if<QString>(&value)) {
+        setText(row, field, *text);
+    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        Block& block = blockOf(row);
+        replace(block, row, field, store(block, *bytes));
+        bitsOf(rowStart(block, row), field) |= bitOf(field);
+    } else {
+        Block& block = blockOf(row);
+        if (holdsArea(field))
+            replace(block, row, field, Span());
+        bitsOf(rowStart(block, row), field) &= ~bitOf(field);
     }
-    setPresent(rowStart(block, row), field, !null);
 }
 
 void RowStore::setText(int row, int field, QStringView text) {
     Block& block = blockOf(row);
     replace(block, row, field, store(block, text));
-    setPresent(rowStart(block, row), field, true);
+    bitsOf(rowStart(block, row), field) |= bitOf(field);
 }
 
 void RowStore::replace(Block& block, int row, int field, Span span) {

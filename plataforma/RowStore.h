@@ -37,12 +37,21 @@ public:
 
     bool isNull(int row, int field) const;
     FieldValue value(int row, int field) const;
+    // A number or date field's value without a variant; the type's zero when
+    // the field is empty.
+    qint32 integer(int row, int field) const { return number<qint32>(row, field); }
+    Money money(int row, int field) const { return Money::fromUnits(number<qint64>(row, field)); }
+    Date date(int row, int field) const { return Date::fromDayNumber(number<qint32>(row, field)); }
     // A text field's characters without a copy, valid until the store next
     // changes; empty when the field is.
     QAnyStringView text(int row, int field) const;
     // value is empty or of the field's type.
     void setValue(int row, int field, const FieldValue& value);
-    // The same for a text field, without a QString.
+    // The same for a value of each type, without a variant; the field is of
+    // that type.
+    void setInteger(int row, int field, qint32 value) { putNumber(row, field, value); }
+    void setMoney(int row, int field, Money value) { putNumber(row, field, value.units()); }
+    void setDate(int row, int field, Date value) { putNumber(row, field, value.dayNumber()); }
     void setText(int row, int field, QStringView text);
 
 private:
@@ -81,9 +90,26 @@ private:
         const FieldType type = m_types[static_cast<std::size_t>(field)];
         return type == FieldType::Text || type == FieldType::Blob;
     }
+    static std::byte bitOf(int field) {
+        return static_cast<std::byte>(1u << static_cast<unsigned>(field) % 8);
+    }
+    static std::byte& bitsOf(std::byte* row, int field) {
+        return row[static_cast<unsigned>(field) / 8];
+    }
     static bool present(const std::byte* row, int field) {
-        const auto bit = static_cast<unsigned>(field);
-        return (row[bit / 8] & static_cast<std::byte>(1u << bit % 8)) != std::byte{0};
+        return (row[static_cast<unsigned>(field) / 8] & bitOf(field)) != std::byte{0};
+    }
+    template <typename Number> Number number(int row, int field) const {
+        const std::byte* start = rowStart(blockOf(row), row);
+        Number value{};
+        if (present(start, field))
+            std::memcpy(&value, start + m_offsets[static_cast<std::size_t>(field)], sizeof value);
+        return value;
+    }
+    template <typename Number> void putNumber(int row, int field, Number value) {
+        std::byte* start = rowStart(blockOf(row), row);
+        std::memcpy(start + m_offsets[static_cast<std::size_t>(field)], &value, sizeof value);
+        bitsOf(start, field) |= bitOf(field);
     }
     static Span spanAt(const std::byte* cell) {
         Span span;
