@@ -20,9 +20,8 @@ void gravar(MemTable& tabela, const std::vector<FieldValue>& valores) {
         if (const auto* inteiro = std::get_if<qint32>(&valor))
             tabela.setInteger(campo, *inteiro);
         else if (const auto* texto = std::get_if<QString>(&valor))
-            // A string of its own, no larger than the text: the reading reuses its strings
-            // line after line, with room to spare, and a list keeps a great many.
-            tabela.setString(campo, QString(texto->constData(), texto->size()));
+            // The table packs the characters away: the reading reuses its strings line after line.
+            tabela.setString(campo, QStringView(*texto));
         else if (const auto* dinheiro = std::get_if<plataforma::Money>(&valor))
             tabela.setMoney(campo, *dinheiro);
         else if (const auto* data = std::get_if<plataforma::Date>(&valor))

@@ -20,7 +20,8 @@ qint64 totalDeEtiquetas(const plataforma::MemTable& MemTable2) {
     const int campo = MemTable2.fieldIndex(CQTDE);
     qint64 total = 0;
     for (int linha = 0; linha < MemTable2.rowCount(); ++linha) {
-        const qint32* quantidade = std::get_if<qint32>(&MemTable2.value(linha, campo));
+        const plataforma::FieldValue valor = MemTable2.value(linha, campo);
+        const qint32* quantidade = std::get_if<qint32>(&valor);
         total += quantidade && *quantidade > 0 ? *quantidade : 0;
     }
     return total;

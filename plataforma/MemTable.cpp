@@ -10,8 +10,6 @@ namespace plataforma {
 
 namespace {
 
-const FieldValue NullValue;
-
 QString typeName(FieldType type) {
     switch (type) {
     case FieldType::Integer:
@@ -38,13 +36,13 @@ Exception writeError(const Field& field, FieldType given) {
         QStringLiteral("Field '%1' cannot be written as %2").arg(field.name(), typeName(given)));
 }
 
-bool matches(QStringView text, QStringView key, MemTable::LocateOptions options) {
-    if (options.testFlag(MemTable::LocateOption::PartialKey))
-        text = text.first(std::min(text.size(), key.size()));
+bool matches(QAnyStringView text, QStringView key, MemTable::LocateOptions options) {
+    if (options.testFlag(MemTable::LocateOption::PartialKey) && text.size() > key.size())
+        text = text.visit([&key](auto view) { return QAnyStringView(view.first(key.size())); });
     const Qt::CaseSensitivity cs = options.testFlag(MemTable::LocateOption::CaseInsensitive)
                                        ? Qt::CaseInsensitive
                                        : Qt::CaseSensitive;
-    return text.compare(key, cs) == 0;
+    return QAnyStringView::compare(text, key, cs) == 0;
 }
 
 } // namespace
@@ -115,7 +113,10 @@ void MemTable::open() {
         return;
     if (m_fields.empty())
         throw Exception(QStringLiteral("A table needs at least one field"));
-    m_rows.setWidth(fieldCount());
+    std::vector<FieldType> types;
+    for (const Field& field : m_fields)
+        types.push_back(field.type());
+    m_rows.setTypes(std::move(types));
     m_state = State::Browse;
     notify([](TableObserver& o) { o.rowsReset(); });
 }
@@ -233,10 +234,10 @@ bool MemTable::locate(FieldRef fieldRef, const QString& value, LocateOptions opt
     checkBrowseMode();
     const int column = resolve(fieldRef);
     const Field& def = m_fields[column];
+    const bool text = def.type() == FieldType::Text;
     for (int row = 0, rows = rowCount(); row < rows; ++row) {
-        const FieldValue& cell = this->value(row, column);
-        const QString* text = std::get_if<QString>(&cell);
-        if (text ? matches(*text, value, options) : matches(def.editText(cell), value, options)) {
+        if (text ? matches(m_rows.text(row, column), value, options)
+                 : matches(def.editText(m_rows.value(row, column)), value, options)) {
             scrollTo(row);
             m_eof = m_bof = false;
             return true;
@@ -284,8 +285,7 @@ void MemTable::edit() {
         append();
         return;
     }
-    const FieldValue* values = m_rows.row(m_current);
-    m_saved.assign(values, values + fieldCount());
+    m_saved.assign(m_fields.size(), std::nullopt);
     m_state = State::Edit;
     m_modified = false;
 }
@@ -311,7 +311,9 @@ void MemTable::finishPost() {
 void MemTable::cancel() {
     requireOpen();
     if (m_state == State::Edit) {
-        std::copy(m_saved.begin(), m_saved.end(), m_rows.row(m_current));
+        for (int column = 0; column < fieldCount(); ++column)
+            if (const std::optional<FieldValue>& saved = m_saved[column])
+                m_rows.setValue(m_current, column, *saved);
         m_saved.clear();
         m_state = State::Browse;
         m_modified = false;
@@ -330,8 +332,8 @@ void MemTable::cancel() {
     }
 }
 
-const FieldValue& MemTable::currentValue(int column) const {
-    return m_current < 0 ? NullValue : value(m_current, column);
+FieldValue MemTable::currentValue(int column) const {
+    return value(m_current, column);
 }
 
 int MemTable::readable(FieldRef ref) const {
@@ -340,33 +342,34 @@ int MemTable::readable(FieldRef ref) const {
 }
 
 bool MemTable::isNull(FieldRef ref) const {
-    return std::holds_alternative<std::monostate>(currentValue(readable(ref)));
+    const int column = readable(ref);
+    return m_current < 0 || m_rows.isNull(m_current, column);
 }
 
 qint32 MemTable::asInteger(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Integer)
         throw readError(m_fields[column], FieldType::Integer);
-    const auto* number = std::get_if<qint32>(&currentValue(column));
-    return number ? *number : 0;
+    return m_current < 0 ? 0 : m_rows.integer(m_current, column);
 }
 
 QString MemTable::asString(FieldRef ref) const {
     const int column = readable(ref);
+    if (m_fields[column].type() == FieldType::Text)
+        return m_current < 0 ? QString() : m_rows.text(m_current, column).toString();
     return m_fields[column].editText(currentValue(column));
 }
 
 Money MemTable::asMoney(FieldRef ref) const {
     const int column = readable(ref);
-    const FieldValue& v = currentValue(column);
-    if (const auto* money = std::get_if<Money>(&v))
-        return *money;
-    if (const auto* number = std::get_if<qint32>(&v))
-        return Money::fromUnits(qint64{*number} * Money::UnitsPerWhole);
     const FieldType type = m_fields[column].type();
     if (type != FieldType::Money && type != FieldType::Integer)
         throw readError(m_fields[column], FieldType::Money);
-    return {};
+    if (m_current < 0)
+        return {};
+    if (type == FieldType::Integer)
+        return Money::fromUnits(qint64{m_rows.integer(m_current, column)} * Money::UnitsPerWhole);
+    return m_rows.money(m_current, column);
 }
 
 double MemTable::asFloat(FieldRef ref) const {
@@ -377,23 +380,29 @@ Date MemTable::asDate(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Date)
         throw readError(m_fields[column], FieldType::Date);
-    const auto* date = std::get_if<Date>(&currentValue(column));
-    return date ? *date : Date();
+    return m_current < 0 ? Date() : m_rows.date(m_current, column);
 }
 
 QByteArray MemTable::asBytes(FieldRef ref) const {
     const int column = readable(ref);
     if (m_fields[column].type() != FieldType::Blob)
         throw readError(m_fields[column], FieldType::Blob);
-    const auto* bytes = std::get_if<QByteArray>(&currentValue(column));
+    const FieldValue v = currentValue(column);
+    const auto* bytes = std::get_if<QByteArray>(&v);
     return bytes ? *bytes : QByteArray();
 }
 
-void MemTable::store(int column, FieldValue value) {
-    m_rows.row(m_current)[column] = std::move(value);
+template <typename Write> void MemTable::change(int column, Write write) {
+    if (!m_saved.empty() && !m_saved[column])
+        m_saved[column] = m_rows.value(m_current, column);
+    write();
     m_modified = true;
     const int row = m_current;
     notify([row](TableObserver& o) { o.rowChanged(row); });
+}
+
+void MemTable::store(int column, const FieldValue& value) {
+    change(column, [&] { m_rows.setValue(m_current, column, value); });
 }
 
 template <typename Shown>
@@ -401,7 +410,7 @@ void MemTable::storeMoney(int column, std::optional<Money> value, Shown shown) {
     const std::optional<Money> stored = value ? value->toFieldValue() : std::nullopt;
     if (!stored)
         throw moneyRangeError(shown(), m_fields[column].name());
-    store(column, *stored);
+    change(column, [&] { m_rows.setMoney(m_current, column, *stored); });
 }
 
 void MemTable::setInteger(FieldRef ref, qint32 value) {
@@ -409,7 +418,7 @@ void MemTable::setInteger(FieldRef ref, qint32 value) {
     const int column = resolve(ref);
     switch (m_fields[column].type()) {
     case FieldType::Integer:
-        store(column, value);
+        change(column, [&] { m_rows.setInteger(m_current, column, value); });
         break;
     case FieldType::Money:
         storeMoney(column, Money::fromUnits(qint64{value} * Money::UnitsPerWhole),
@@ -421,11 +430,15 @@ void MemTable::setInteger(FieldRef ref, qint32 value) {
 }
 
 void MemTable::setString(FieldRef ref, const QString& value) {
+    setString(ref, QStringView(value));
+}
+
+void MemTable::setString(FieldRef ref, QStringView value) {
     requireEditing();
     const int column = resolve(ref);
     const Field& def = m_fields[column];
     if (def.type() == FieldType::Text) {
-        store(column, value.size() > def.size() ? value.left(def.size()) : value);
+        change(column, [&] { m_rows.setText(m_current, column, value.left(def.size())); });
     } else if (def.type() == FieldType::Integer) {
         if (value.isEmpty()) {
             store(column, std::monostate());
@@ -433,8 +446,8 @@ void MemTable::setString(FieldRef ref, const QString& value) {
         }
         const std::optional<qint32> number = parseInt32(value);
         if (!number)
-            throw invalidIntegerError(value, def.name());
-        store(column, *number);
+            throw invalidIntegerError(value.toString(), def.name());
+        change(column, [&] { m_rows.setInteger(m_current, column, *number); });
     } else {
         throw writeError(def, FieldType::Text);
     }
@@ -461,7 +474,7 @@ void MemTable::setDate(FieldRef ref, Date value) {
     const int column = resolve(ref);
     if (m_fields[column].type() != FieldType::Date)
         throw writeError(m_fields[column], FieldType::Date);
-    store(column, value);
+    change(column, [&] { m_rows.setDate(m_current, column, value); });
 }
 
 void MemTable::setBytes(FieldRef ref, const QByteArray& value) {
@@ -477,10 +490,10 @@ void MemTable::setNull(FieldRef ref) {
     store(resolve(ref), std::monostate());
 }
 
-const FieldValue& MemTable::value(int row, int column) const {
+FieldValue MemTable::value(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= fieldCount())
-        return NullValue;
-    return m_rows.row(row)[column];
+        return {};
+    return m_rows.value(row, column);
 }
 
 QString MemTable::displayText(int row, int column) const {

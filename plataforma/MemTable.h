@@ -98,6 +98,8 @@ public:
     // by the whole-number rule (empty text makes the field null).
     void setInteger(FieldRef field, qint32 value);
     void setString(FieldRef field, const QString& value);
+    // The table keeps a copy of the characters, so a view will do.
+    void setString(FieldRef field, QStringView value);
     void setMoney(FieldRef field, Money value);
     void setFloat(FieldRef field, double value);
     void setDate(FieldRef field, Date value);
@@ -105,7 +107,7 @@ public:
     void setNull(FieldRef field);
 
     // Any row, for views; row and field are 0-based positions.
-    const FieldValue& value(int row, int field) const;
+    FieldValue value(int row, int field) const;
     QString displayText(int row, int field) const;
     QString editText(int row, int field) const;
 
@@ -127,8 +129,10 @@ private:
     void requireEditing() const;
     int resolve(FieldRef ref) const;
     int readable(FieldRef ref) const;
-    const FieldValue& currentValue(int field) const;
-    void store(int field, FieldValue value);
+    FieldValue currentValue(int field) const;
+    void store(int field, const FieldValue& value);
+    // write puts the new value in the current row.
+    template <typename Write> void change(int field, Write write);
     // shown() gives the value's text for the error message.
     template <typename Shown> void storeMoney(int field, std::optional<Money> value, Shown shown);
     void checkBrowseMode();
@@ -141,8 +145,9 @@ private:
     // Each field's name in bytes when it is plain ASCII, else empty.
     std::vector<QByteArray> m_asciiNames;
     RowStore m_rows;
-    // The current row as it was before edit(), to restore on cancel().
-    std::vector<FieldValue> m_saved;
+    // While a row is edited, each field's value before its first change, to
+    // restore on cancel(); the fields not changed stay empty.
+    std::vector<std::optional<FieldValue>> m_saved;
     State m_state = State::Inactive;
     int m_current = -1;
     bool m_eof = true;

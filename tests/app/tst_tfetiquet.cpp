@@ -124,8 +124,9 @@ private:
         QCoreApplication::processEvents();
     }
     qint32 quantidade(int linha) const {
-        const auto* valor =
-            std::get_if<qint32>(&tabela().value(linha, tabela().fieldIndex(lista::CQTDE)));
+        const plataforma::FieldValue celula =
+            tabela().value(linha, tabela().fieldIndex(lista::CQTDE));
+        const auto* valor = std::get_if<qint32>(&celula);
         return valor ? *valor : -1;
     }
     QString descricao(int linha) const {

@@ -8,12 +8,14 @@
 using plataforma::Date;
 using plataforma::Exception;
 using plataforma::FieldType;
+using plataforma::FieldValue;
 using plataforma::MemTable;
 using plataforma::Money;
 using plataforma::SilentAbort;
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using Option = MemTable::LocateOption;
 
 // A product-like table: code, bar code, description, quantity, price, date.
@@ -46,6 +48,69 @@ void fill(MemTable& table) {
     appendProduct(table, 3, "7891", "DIPIRONA 500MG");
     appendProduct(table, 4, "7892", "ENGOV");
     appendProduct(table, 5, "7893", "Dipirona gotas");
+}
+
+// Texts a packed row must give back whole: Latin-1 ones, kept a byte per
+// character, and others kept in UTF-16, of odd and even lengths, empty, and
+// at the description's size.
+const QStringList SampleTexts = {u"DIPIRONA"_s,     u"Açúcar µg ÿ"_s, u"€ 1,00"_s,
+                                 u"A–Œ"_s,          u"💊 CX"_s,        u""_s,
+                                 QString(60, u'ç'), u"x"_s,           QString(59, u'a') + u'€'};
+
+// What field of row holds in a long table of defineFields: every type, about
+// one value in five empty, texts and bytes of varied lengths.
+FieldValue sampleValue(int row, int field) {
+    if ((row + field) % 5 == 0)
+        return {};
+    switch (field) {
+    case 0:
+        return row;
+    case 1:
+        return QString::number(row);
+    case 2:
+        return SampleTexts[row % SampleTexts.size()];
+    case 3:
+        return -row;
+    case 4:
+        return Money::fromUnits((row - 5000) * qint64{1234500});
+    case 5:
+        return Date::fromDayNumber(row - 3000);
+    default:
+        return QByteArray(row % 7, static_cast<char>(row));
+    }
+}
+
+void write(MemTable& table, int field, const FieldValue& value) {
+    if (const auto* number = std::get_if<qint32>(&value))
+        table.setInteger(field, *number);
+    else if (const auto* money = std::get_if<Money>(&value))
+        table.setMoney(field, *money);
+    else if (const auto* date = std::get_if<Date>(&value))
+        table.setDate(field, *date);
+    else if (const auto* text = std::get_if<QString>(&value))
+        table.setString(field, *text);
+    else if (const auto* bytes = std::get_if<QByteArray>(&value))
+        table.setBytes(field, *bytes);
+    else
+        table.setNull(field);
+}
+
+void appendSampleRows(MemTable& table, int rows) {
+    for (int row = table.rowCount(); row < rows; ++row) {
+        table.append();
+        for (int field = 0; field < table.fieldCount(); ++field)
+            write(table, field, sampleValue(row, field));
+        table.post();
+    }
+}
+
+// The first row that does not hold its sample values, or -1.
+int firstWrongRow(const MemTable& table) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int field = 0; field < table.fieldCount(); ++field)
+            if (table.value(row, field) != sampleValue(row, field))
+                return row;
+    return -1;
 }
 
 struct Recorder : plataforma::TableObserver {
@@ -104,6 +169,12 @@ private slots:
     void observerCommitsPendingInputOnPost();
     void observerHearsRowsAndCursor();
     void observerHearsDestruction();
+    void valuesOfEveryTypeSurviveManyRows();
+    void textsKeepEveryCharacter_data();
+    void textsKeepEveryCharacter();
+    void rewrittenTextsLeaveTheOtherRowsWhole();
+    void cancelledNewRowLeavesNothingBehind_data();
+    void cancelledNewRowLeavesNothingBehind();
 };
 
 void TestMemTable::closedTableRefusesOperations_data() {
@@ -595,6 +666,126 @@ void TestMemTable::observerHearsDestruction() {
         table.addObserver(&watcher);
     }
     QVERIFY(watcher.gone);
+}
+
+void TestMemTable::valuesOfEveryTypeSurviveManyRows() {
+    MemTable table;
+    defineFields(table);
+    table.open();
+    appendSampleRows(table, 10000);
+    QCOMPARE(firstWrongRow(table), -1);
+    for (const int row : {0, 4095, 4096, 9999}) {
+        table.moveTo(row);
+        for (int field = 0; field < table.fieldCount(); ++field)
+            QCOMPARE(table.isNull(field), sampleValue(row, field).index() == 0);
+    }
+    table.moveTo(4097);
+    QCOMPARE(table.asString("CDESCRICAO"), u"€ 1,00"_s);
+    QCOMPARE(table.asMoney("CPRECO"), Money::fromUnits(-903 * qint64{1234500}));
+    QCOMPARE(table.displayText(4097, table.fieldIndex("CPRECO")), "-111.475,35");
+    QCOMPARE(table.asBytes("ARQUIVO"), QByteArray("\1\1"));
+}
+
+void TestMemTable::textsKeepEveryCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("partialKey");
+    QTest::newRow("latin-1") << u"AÇÚCAR µG ÿ"_s << u"açúcar µg ÿ"_s << u"aÇú"_s;
+    QTest::newRow("latin-1-upper-outside") << u"açúcar µg ÿ"_s << u"AÇÚCAR ΜG Ÿ"_s << u"AÇ"_s;
+    QTest::newRow("euro") << u"€ 1,00"_s << u"€ 1,00"_s << u"€"_s;
+    QTest::newRow("dash") << u"A–B"_s << u"a–b"_s << u"a–"_s;
+    QTest::newRow("code-page-letters") << u"ŒUVRE Š"_s << u"œuvre š"_s << u"œu"_s;
+    QTest::newRow("surrogates") << u"💊 cx"_s << u"💊 CX"_s << u"💊"_s;
+    QTest::newRow("at-size") << QString(59, u'ç') + u'€' << QString(59, u'Ç') + u'€' << u"çççç"_s;
+    QTest::newRow("empty") << QString(u""_s) << QString(u""_s) << QString();
+}
+
+void TestMemTable::textsKeepEveryCharacter() {
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(QString, partialKey);
+    MemTable table;
+    fill(table);
+    // An odd number of Latin-1 bytes just before, for a UTF-16 text to be put past.
+    appendProduct(table, 6, "789", text);
+    appendProduct(table, 7, "78", "ÚLTIMO");
+    QCOMPARE(table.value(5, 2), FieldValue(text));
+    QCOMPARE(table.editText(5, 2), text);
+    QCOMPARE(table.value(6, 2), FieldValue(u"ÚLTIMO"_s));
+    table.first();
+    QVERIFY(table.locate("CDESCRICAO", text));
+    QCOMPARE(table.recNo(), 6);
+    QCOMPARE(table.asString("CDESCRICAO"), text);
+    table.first();
+    QVERIFY(table.locate("CDESCRICAO", key, Option::CaseInsensitive));
+    QCOMPARE(table.recNo(), 6);
+    table.first();
+    QCOMPARE(table.locate("CDESCRICAO", key + u'x', Option::CaseInsensitive), false);
+    if (!partialKey.isEmpty()) {
+        QVERIFY(
+            table.locate("CDESCRICAO", partialKey, Option::CaseInsensitive | Option::PartialKey));
+        QCOMPARE(table.recNo(), 6);
+    }
+}
+
+void TestMemTable::rewrittenTextsLeaveTheOtherRowsWhole() {
+    MemTable table;
+    defineFields(table);
+    table.open();
+    appendSampleRows(table, 5000);
+    // Far more text thrown away than the block keeps, so that its texts are
+    // packed again several times over.
+    const QStringList rewrites = {QString(60, u'ç'), u"€"_s, QString(60, u'€'), u""_s, u"ab"_s};
+    table.moveTo(100);
+    for (int i = 0; i < 4000; ++i) {
+        table.edit();
+        table.setString("CDESCRICAO", rewrites[i % rewrites.size()]);
+        table.setBytes("ARQUIVO", QByteArray(i % 50, 'b'));
+        if (i % 3 == 1)
+            table.setNull("CBARRAS");
+        else
+            table.setString("CBARRAS", QString::number(i));
+        table.post();
+    }
+    QCOMPARE(table.asString("CDESCRICAO"), rewrites[3999 % rewrites.size()]);
+    QCOMPARE(table.asString("CBARRAS"), "3999");
+    QCOMPARE(table.asBytes("ARQUIVO"), QByteArray(3999 % 50, 'b'));
+
+    table.edit();
+    for (int field = 0; field < table.fieldCount(); ++field)
+        write(table, field, sampleValue(100, field));
+    table.post();
+    table.moveTo(4500);
+    table.edit();
+    table.setString("CDESCRICAO", QString(60, u'€'));
+    table.setNull("CID_PROD");
+    table.setBytes("ARQUIVO", "outro");
+    table.cancel();
+    QCOMPARE(firstWrongRow(table), -1);
+}
+
+void TestMemTable::cancelledNewRowLeavesNothingBehind_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("first-of-its-block") << 4096;
+    QTest::newRow("inside-a-block") << 4100;
+}
+
+void TestMemTable::cancelledNewRowLeavesNothingBehind() {
+    QFETCH(int, rows);
+    MemTable table;
+    defineFields(table);
+    table.open();
+    appendSampleRows(table, rows);
+    table.append();
+    for (int field = 0; field < table.fieldCount(); ++field)
+        write(table, field, sampleValue(rows + 1, field));
+    table.cancel();
+    QCOMPARE(table.rowCount(), rows);
+    table.append();
+    for (int field = 0; field < table.fieldCount(); ++field)
+        QVERIFY(table.isNull(field));
+    table.cancel();
+    QCOMPARE(firstWrongRow(table), -1);
 }
 
 QTEST_GUILESS_MAIN(TestMemTable)
