@@ -183,7 +183,8 @@ std::uint32_t RowStore::reserve(Block& block, std::size_t bytes, bool wide) {
     static_assert(alignof(char16_t) <= 2);
     const std::size_t offset = wide ? (block.used + 1) & ~std::size_t{1} : block.used;
     if (bytes > LargestArea || offset > LargestArea - bytes)
-        throw Exception(QStringLiteral("The table's texts take more room than it can keep"));
+        throw Exception(
+            QStringLiteral("Os textos da tabela passam do espaço que ela pode guardar."));
     if (offset + bytes > block.capacity)
         setCapacity(block, std::max(offset + bytes, 2 * block.capacity));
     block.unused += offset - block.used;
