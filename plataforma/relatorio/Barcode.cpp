@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <zint.h>
@@ -26,6 +28,23 @@ struct ZintDeleter {
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 using ZintSymbol = std::unique_ptr<zint_symbol, ZintDeleter>;
+
+// A symbol as libzint creates it, for each bar code: a new one clears some 30 KB, a third of the
+// cost of a bar code, where clearing the one before costs only the rows it used. Its options go
+// back to libzint's defaults, copied from a symbol never used, and the outputs are cleared by
+// libzint itself.
+zint_symbol& freshSymbol() {
+    thread_local const ZintSymbol pristine(ZBarcode_Create());
+    thread_local const ZintSymbol symbol(ZBarcode_Create());
+    if (!pristine || !symbol)
+        throw std::bad_alloc();
+    ZBarcode_Clear(symbol.get());
+    std::memcpy(static_cast<void*>(symbol.get()), pristine.get(), offsetof(zint_symbol, text));
+    // The colours' other names point at their own symbol's colours.
+    symbol->fgcolor = symbol->fgcolour;
+    symbol->bgcolor = symbol->bgcolour;
+    return *symbol;
+}
 
 // One dark run of modules, measured in modules. Guard bars are longer than the others.
 struct Bar {
@@ -271,13 +290,13 @@ Barcode Barcode::encode(const BarcodeRequest& request, BarcodeCaptions& captions
     if (!invalid.m_error.isEmpty())
         return invalid;
 
-    const ZintSymbol symbol(ZBarcode_Create());
+    zint_symbol* const symbol = &freshSymbol();
     symbol->symbology = symbology->zintId;
     symbol->input_mode = UNICODE_MODE;
     symbol->scale = 0.5f; // one vector unit per module
     const QByteArray utf8 = request.data.toUtf8();
     const int code = ZBarcode_Encode_and_Buffer_Vector(
-        symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+        symbol, reinterpret_cast<const unsigned char*>(utf8.constData()),
         static_cast<int>(utf8.size()), 0);
     if (code >= ZINT_ERROR) {
         invalid.m_error = u"Código de barras %1 inválido: \"%2\" (%3)"_s.arg(

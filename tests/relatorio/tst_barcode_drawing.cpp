@@ -97,6 +97,7 @@ private slots:
     void modulesTakeWholeDots_data();
     void modulesTakeWholeDots();
     void snappedSymbolWiderThanBoxIsWhole();
+    void oneSymbolAfterAnother();
 
 private:
     QTemporaryDir m_dir;
@@ -399,6 +400,41 @@ void TestBarcodeDrawing::snappedSymbolWiderThanBoxIsWhole() {
     const QString png = m_dir.filePath(u"wider.png"_s);
     QVERIFY(image.save(png));
     QCOMPARE(decode(png), u"EAN-13:7891000000014"_s);
+}
+
+// Every bar code is encoded in the symbol the one before used: none may keep anything of it.
+void TestBarcodeDrawing::oneSymbolAfterAnother() {
+    const QFont courier(u"Courier New"_s, 8);
+    const QSizeF box(60, 20);
+    const QList<BarcodeRequest> requests{
+        {u"bcEAN_13"_s, u"789100000001"_s, 0.33, box, courier},
+        {u"bcEAN_8"_s, u"9638507"_s, 0.33, box, courier},
+        {u"bcUPC_A"_s, u"03600029145"_s, 0.33, box, courier, 203},
+        {u"bcCode128"_s, u"Abc-12,5"_s, 0.254, box, courier},
+        {u"bcCode39"_s, u"CODE 39"_s, 0.25, box, QFont()},
+        {u"bcCode93"_s, u"CODE93"_s, 0.25, box, courier},
+        {u"bcInterleaved2of5"_s, u"1234567890"_s, 0.3, box, courier, 300},
+        {u"bcCodabar"_s, u"A123456B"_s, 0.3, box, courier},
+        // Refused by libzint itself, with its own message.
+        {u"bcCode128"_s, QString(300, u'x'), 0.25, box, courier},
+    };
+    QList<QImage> alone;
+    QStringList errors;
+    for (const BarcodeRequest& request : requests) {
+        const Barcode barcode = Barcode::encode(request);
+        alone << renderImage(barcode, box, 300);
+        errors << barcode.error();
+    }
+    QVERIFY(errors.last().startsWith(u"Código de barras Code 128 inválido"_s));
+    for (qsizetype before = 0; before < requests.size(); ++before) {
+        for (qsizetype after = 0; after < requests.size(); ++after) {
+            Barcode::encode(requests[before]);
+            const Barcode barcode = Barcode::encode(requests[after]);
+            QCOMPARE(barcode.error(), errors[after]);
+            QVERIFY2(renderImage(barcode, box, 300) == alone[after],
+                     qPrintable(u"%1 after %2"_s.arg(requests[after].type, requests[before].type)));
+        }
+    }
 }
 
 QTEST_MAIN(TestBarcodeDrawing)
