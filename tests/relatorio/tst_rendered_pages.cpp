@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 using namespace plataforma::relatorio;
 using namespace Qt::StringLiterals;
